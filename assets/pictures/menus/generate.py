@@ -13,11 +13,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import home  # noqa: E402
+import exit_dialog  # noqa: E402
 
 
 def all_pictures():
     pictures = {}
-    for module in (home,):
+    for module in (home, exit_dialog):
         pictures.update(module.pictures())
     return pictures
 

@@ -1,11 +1,12 @@
 """Big rounded lettering drawn as thick strokes with round ends.
 
-The menus need only the title "Pup Care" and the numerals 0-9, so instead of
-depending on whatever fonts the rendering machine has installed, each glyph
-is a centre line (in a box 100 units high, top at 0, baseline at 100) drawn
-with a fat round-capped stroke: outline first, then the colour, then a soft
-white highlight kept inside the letter by a mask. That gives the chunky,
-friendly look children's games use, identical on every machine.
+The menus need only the title "Pup Care", the numerals 0-9 and a question
+mark, so instead of depending on whatever fonts the rendering machine has
+installed, each glyph is a centre line (in a box 100 units high, top at 0,
+baseline at 100) drawn with a fat round-capped stroke: outline first, then
+the colour, then a soft white highlight kept inside the letter by a mask.
+That gives the chunky, friendly look children's games use, identical on
+every machine.
 """
 
 from svgkit import OUTLINE, WHITE, f, lighter, darker
@@ -31,6 +32,7 @@ GLYPHS = {
     "a": (52, "M48,70 C48,30 2,30 2,70 C2,110 48,110 48,70 M48,42 L48,100"),
     "r": (42, "M4,40 L4,100 M4,66 C6,44 24,38 40,44"),
     "e": (52, "M4,70 L50,70 C52,48 38,40 27,40 C10,40 2,54 2,70 C2,92 16,100 28,100 C38,100 46,96 50,90"),
+    "?": (56, "M6,26 C6,-6 54,-6 54,24 C54,46 28,48 28,68 M28,98 L28,99"),
     " ": (30, ""),
 }
 
