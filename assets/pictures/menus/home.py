@@ -10,10 +10,11 @@ import math
 
 from svgkit import (Defs, document, path, circle, ellipse, rect, polygon, group, cloud, flower,
                     shiny_circle, highlight_ellipse, rounded_star_path, pressed, paw_print, sparkle,
-                    rotate_about, lighter, darker, f, SCREEN_W as W, SCREEN_H as H,
+                    rotate_about, lighter, darker, f, sy, SCREEN_W as W, SCREEN_H as H,
                     OUTLINE, WHITE, SKY, GRASS, YELLOW, CORAL, PINK, PURPLE, CREAM, GREEN, RED, BLUE,
                     ORANGE, TEAL)
 from lettering import lettering
+from puppy_art import puppy_svg, eyes_svg
 
 SKIN = "#f9cfa5"
 HAIR = "#7a4a2a"
@@ -197,8 +198,11 @@ def owner_character():
     # pigtails with bows
     for sx, flip in ((718, -1), (882, 1)):
         out += ellipse(sx + flip * 14, 226, 22, 30, HAIR, extra=f' transform="{rotate_about(flip * 28, sx + flip * 14, 226)}"')
-        out += path(f"M{sx - 12},{206} L{sx + 12},{194} L{sx + 10},{218} Z M{sx - 12},{194} L{sx + 12},{206} L{sx - 10},{218} Z",
+        by = 200
+        out += path(f"M{sx},{by} L{sx - 16},{by - 11} Q{sx - 20},{by} {sx - 16},{by + 11} Z "
+                    f"M{sx},{by} L{sx + 16},{by - 11} Q{sx + 20},{by} {sx + 16},{by + 11} Z",
                     fill=PINK, sw=3)
+        out += circle(sx, by, 5, "#ff7f9e", sw=3)
     # hair cap with a soft fringe
     out += path("M728,262 C722,196 766,184 800,184 C846,184 882,204 872,262 C866,238 858,228 848,222 "
                 "C838,240 818,236 810,220 C800,240 776,238 770,222 C760,238 742,238 736,224 C731,236 729,250 728,262 Z",
@@ -215,6 +219,26 @@ def owner_character():
     out += path("M790,310 Q800,302 810,310 Q806,318 800,318 Q794,318 790,310 Z", fill="#ff7f9e", stroke=None)
     out += ellipse(800, 284, 5, 3.5, darker(SKIN, 0.15), stroke=None)
     return document(W, H, out, defs)
+
+
+# ------------------------------------------------------------- the puppy
+
+# The sitting puppy left of centre: clear of the button column (x 40-160)
+# and of the play button at (308, 160), below the title.
+DOG_X, DOG_Y, DOG_SCALE = 524, 195, 0.66
+
+
+def dog():
+    defs = Defs()
+    out = ellipse(DOG_X + 6, sy(84), 118, 16, "#3f7a2c", stroke=None, extra=' opacity="0.22"')
+    out += puppy_svg(DOG_X, DOG_Y, DOG_SCALE, pose="sit", eyes="open", mouth="smile")
+    return document(W, H, out, defs)
+
+
+def dog_eyes(state):
+    """Blink overlay: only the eyes, exactly where the sitting dog has them."""
+    defs = Defs()
+    return document(W, H, eyes_svg(DOG_X, DOG_Y, DOG_SCALE, pose="sit", state=state), defs)
 
 
 # ----------------------------------------------------------------- title
@@ -300,11 +324,14 @@ def more_games_button(is_pressed):
 
 
 def pictures():
-    """Every home-screen picture except those that show the puppy."""
+    """Every home-screen picture."""
     out = {
         "sh_bg.jpg": garden_background(),
         "sh_chr.png": owner_character(),
         "sh_name_1.png": title(),
+        "sh_dog.png": dog(),
+        "sh_eyes_Open.png": dog_eyes("open"),
+        "sh_eyes_close.png": dog_eyes("closed"),
     }
     for suffix, p in (("", False), ("_p", True)):
         out[f"sh_btn_play{suffix}.png"] = play_button(p)
