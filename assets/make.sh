@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Remakes the files under resources/ from the sources under assets/.
+#
+#   bash assets/make.sh          every group
+#   bash assets/make.sh GROUP    one group: a picture group (assets/pictures/GROUP),
+#                                a sound group (assets/sounds/GROUP), "particles" or "fonts"
+#
+# The made files are committed, so building the game needs none of these tools.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+source assets/tools/check_tools.sh
+check_asset_tools
+
+export SOX_OPTS="-R -V1"   # repeatable noise and dither: the same sources make the same bytes
+OUT=resources
+mkdir -p "$OUT"
+only=${1:-}
+
+groups=()
+for dir in assets/pictures/*/ assets/sounds/*/; do groups+=("$(basename "$dir")"); done
+groups+=(particles fonts)
+if [[ -n $only ]] && ! printf '%s\n' "${groups[@]}" | grep -qx -- "$only"; then
+  echo "assets: unknown group '$only'; groups are: $(printf '%s\n' "${groups[@]}" | sort -u | tr '\n' ' ')" >&2
+  exit 2
+fi
+wants() { [[ -z $only || $only == "$1" ]]; }
+
+for dir in assets/pictures/*/; do
+  group=$(basename "$dir")
+  wants "$group" && bash assets/tools/render_pictures.sh "$dir" "$OUT"
+done
+for dir in assets/sounds/*/; do
+  group=$(basename "$dir")
+  wants "$group" && bash assets/tools/build_sounds.sh "$dir" "$OUT"
+done
+if wants particles; then python3 assets/tools/make_particles.py assets/particles "$OUT"; fi
+if wants fonts; then bash assets/tools/make_fonts.sh assets/fonts/fonts.tsv "$OUT"; fi
+echo "assets: done${only:+ ($only)}"
