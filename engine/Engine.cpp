@@ -1,0 +1,40 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Size estimateTextSize(const std::string& text, float fontSize) {
+    return {0.55f * fontSize * static_cast<float>(text.size()), 1.2f * fontSize};
+}
+
+Engine::Engine(EngineConfig config)
+    : previous_(currentEngine),
+      resourceDir_(config.resourceDir),
+      log_(trace_),
+      store_(trace_, log_),
+      textures_(log_, config.resourceDir),
+      audio_(trace_, std::move(config.audio), config.resourceDir),
+      ads_(trace_, config.ads ? std::move(config.ads)
+                              : std::make_unique<DesktopAds>([this] { return director_.time(); })),
+      urls_(trace_, std::move(config.urls)),
+      director_(actions_, events_, trace_) {
+    currentEngine = this;
+    log_.setQuiet(config.quietLog);
+    if (!config.dataDir.empty()) store_.open(config.dataDir);
+}
+
+Engine::~Engine() { currentEngine = previous_; }
+
+Engine& Engine::current() {
+    assert(currentEngine != nullptr && "an Engine must exist before nodes are made");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+}  // namespace engine

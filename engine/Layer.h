@@ -1,0 +1,30 @@
+#pragma once
+// A screen's root node: full design size, with touch and back-key handlers a
+// screen overrides. Screens are Layers placed alone in a Scene.
+
+#include "engine/Node.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+class Layer : public Node {
+public:
+    Layer();
+
+    // Creation step of a screen; false discards the screen.
+    virtual bool init() { return true; }
+
+    virtual bool onTouchBegan(const Touch&) { return false; }
+    virtual void onTouchMoved(const Touch&) {}
+    virtual void onTouchEnded(const Touch&) {}
+    virtual void onKeyReleased(int /*keyCode*/) {}
+
+    // A single-touch listener bound to the three touch handlers, at this layer's
+    // place in drawing order (its children see touches first).
+    void enableTouch(bool swallow);
+    void enableKeys();
+
+    const char* typeName() const override { return "Layer"; }
+};
+
+}  // namespace engine

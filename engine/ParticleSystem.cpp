@@ -1,0 +1,34 @@
+#include "engine/ParticleSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/JsonWriter.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
+    setAnchorPoint({0.5f, 0.5f});
+    emitter_ = ParticleEmitter::load(engine().textures().pathOf(file_), engine().log());
+    scheduleUpdate();
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::resetSystem() {
+    active_ = true;
+    if (emitter_) emitter_->restart();
+}
+
+void ParticleSystem::stopSystem() { active_ = false; }
+
+void ParticleSystem::update(double dt) {
+    if (emitter_) emitter_->update(dt, active_);
+}
+
+void ParticleSystem::describe(JsonWriter& w) const {
+    w.field("file", file_);
+    w.field("active", active_);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/Sprite.h"
+
+#include "engine/Engine.h"
+#include "engine/JsonWriter.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+
+Sprite::Sprite(const std::string& image) {
+    setAnchorPoint({0.5f, 0.5f});
+    setTexture(image);
+}
+
+void Sprite::setTexture(const std::string& image) {
+    image_ = image;
+    if (image.empty()) {
+        setContentSize({});
+        return;
+    }
+    const Picture& pic = engine().textures().get(image);
+    setContentSize({static_cast<float>(pic.width), static_cast<float>(pic.height)});
+}
+
+void Sprite::describe(JsonWriter& w) const {
+    w.field("image", image_);
+    if (flippedX_) w.field("flipX", true);
+    if (flippedY_) w.field("flipY", true);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// One run of the game, shared by the window host and the scripted runner:
+// the engine with its backends, the native library initialised, launch finished.
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "engine/Engine.h"
+
+namespace host {
+
+struct SessionConfig {
+    engine::EngineConfig engine;
+    std::string firstScene;          // empty: the home screen
+    std::ostream* trace = nullptr;   // where trace lines go, if anywhere
+};
+
+class GameSession {
+public:
+    // Fails (returns null, with a message in error) when firstScene names no screen.
+    static std::unique_ptr<GameSession> launch(SessionConfig config, std::string& error);
+    ~GameSession();
+
+    engine::Engine& engine() { return *engine_; }
+    AppDelegate& app() { return *application(); }
+
+    // One host frame: the trace clock moves on; the game moves only while animating.
+    void frame(double dt);
+    uint64_t frameCount() const { return frames_; }
+
+private:
+    GameSession() = default;
+    std::unique_ptr<engine::Engine> engine_;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#include "host/Options.h"
+
+#include <string_view>
+
+namespace host {
+
+const char* usageText() {
+    return "Usage: pupcare [options]\n"
+           "  --fullscreen         open the game full screen\n"
+           "  --headless           run without window or audio device (with --script)\n"
+           "  --script FILE        play a script of touches and waits on a virtual clock\n"
+           "  --trace FILE         write the event trace there (default: standard output)\n"
+           "  --data-dir DIR       keep the saved game in DIR\n"
+           "  --scene NAME         start on that screen instead of the home screen\n"
+           "  --resources DIR      load pictures and sounds from DIR\n"
+           "  --help               show this help\n";
+}
+
+ParseResult parseOptions(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& into) -> bool {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--headless") o.headless = true;
+        else if (arg == "--fullscreen") o.fullscreen = true;
+        else if (arg == "--script") ok = value(o.scriptPath);
+        else if (arg == "--trace") ok = value(o.tracePath);
+        else if (arg == "--data-dir") ok = value(o.dataDir);
+        else if (arg == "--scene") ok = value(o.sceneName);
+        else if (arg == "--resources") ok = value(o.resourceDir);
+        else return {std::nullopt, "unknown option '" + std::string(arg) + "'"};
+        if (!ok) return {std::nullopt, "option '" + std::string(arg) + "' needs a value"};
+    }
+    if (o.headless && o.scriptPath.empty() && !o.help) return {std::nullopt, "--headless needs --script FILE"};
+    return {o, {}};
+}
+
+}  // namespace host

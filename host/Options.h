@@ -1,0 +1,28 @@
+#pragma once
+// Command-line options of the pupcare program.
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    bool help = false;
+    std::string scriptPath;
+    std::string tracePath;
+    std::string dataDir;      // empty: the user's data directory
+    std::string sceneName;    // empty: the home screen
+    std::string resourceDir;  // empty: the resources built into the program
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult parseOptions(int argc, const char* const* argv);
+const char* usageText();
+
+}  // namespace host
