@@ -15,11 +15,12 @@ sys.path.insert(0, HERE)
 import home  # noqa: E402
 import exit_dialog  # noqa: E402
 import age  # noqa: E402
+import bonus  # noqa: E402
 
 
 def all_pictures():
     pictures = {}
-    for module in (home, exit_dialog, age):
+    for module in (home, exit_dialog, age, bonus):
         pictures.update(module.pictures())
     return pictures
 
