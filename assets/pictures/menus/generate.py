@@ -16,11 +16,12 @@ import home  # noqa: E402
 import exit_dialog  # noqa: E402
 import age  # noqa: E402
 import bonus  # noqa: E402
+import selection  # noqa: E402
 
 
 def all_pictures():
     pictures = {}
-    for module in (home, exit_dialog, age, bonus):
+    for module in (home, exit_dialog, age, bonus, selection):
         pictures.update(module.pictures())
     return pictures
 
