@@ -95,7 +95,6 @@ def next_button(is_pressed):
     body += circle(c, c, c * 0.78, "none", stroke=lighter(GREEN, 0.45), sw=4, extra=' opacity="0.8"')
     arrow = "M34,58 L70,58 L70,34 Q70,28 76,32 L110,64 Q116,70 110,76 L76,108 Q70,112 70,106 L70,82 L34,82 Q28,82 28,76 L28,64 Q28,58 34,58 Z"
     body += path(arrow, fill=WHITE, sw=5)
-    body += path("M36,64 L64,64", stroke="#dff5d8", sw=4)
     if is_pressed:
         body = pressed(defs, s, s, body)
     return document(s, s, body, defs)

@@ -268,7 +268,6 @@ def play_button(is_pressed):
     s = 170
     tri = path("M66,46 Q66,34 77,40 L126,76 Q136,85 126,94 L77,130 Q66,136 66,124 Z",
                fill=WHITE, sw=5)
-    tri += path("M76,56 L76,80", stroke="#dff5d8", sw=5)
     body = _round_button(defs, s, GREEN, tri)
     if is_pressed:
         body = pressed(defs, s, s, body)

@@ -127,7 +127,7 @@ class Defs:
 
     def pressed_filter(self, w, h):
         """Darkens everything a little: the pressed look of a button."""
-        k = 0.82
+        k = 0.88
         return self.add(("pressed", w, h), lambda i: (
             f'<filter id="{i}" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}" '
             f'color-interpolation-filters="sRGB">'
