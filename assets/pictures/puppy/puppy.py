@@ -277,14 +277,11 @@ def _mouth_side(mx, my, style):
                 _f(mx - 26), _f(my + 16), _f(mx - 12), _f(my + 4), _f(mx + 4), _f(my + 8),
                 _f(mx + 20), _f(my + 10), _f(mx + 18), _f(my + 20),
                 _f(mx - 4), _f(my + 30), _f(mx - 26), _f(my + 16)), TONGUE, stroke=False),
-            # upper teeth: small rounded bumps along the upper lip
-            _path("M %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s L %s %s Z" % (
-                _f(mx - 34), _f(my - 12),
-                _f(mx - 29), _f(my), _f(mx - 22), _f(my - 9),
-                _f(mx - 15), _f(my + 1), _f(mx - 7), _f(my - 8),
-                _f(mx + 1), _f(my + 2), _f(mx + 9), _f(my - 8),
-                _f(mx + 17), _f(my + 1), _f(mx + 25), _f(my - 12),
-                _f(mx), _f(my - 11)), "#ffffff"),
+            # upper teeth: four rounded teeth along the upper lip
+            _path("M %s %s " % (_f(mx - 35), _f(my - 13)) + " ".join(
+                "C %s %s %s %s %s %s" % (_f(xa + 1), _f(my + 6), _f(xb - 1), _f(my + 6), _f(xb), _f(my - 8))
+                for (xa, xb) in ((mx - 35, mx - 21), (mx - 21, mx - 6), (mx - 6, mx + 10), (mx + 10, mx + 27)))
+                + " L %s %s Z" % (_f(mx), _f(my - 12)), "#ffffff", extra=' stroke-width="2.5"'),
             _path("M %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
                 _f(mx - 40), _f(my - 14), _f(mx - 30), _f(my + 30), _f(mx), _f(my + 26),
                 _f(mx + 26), _f(my + 22), _f(mx + 32), _f(my - 16),
@@ -367,7 +364,8 @@ def _stand_body():
     # head
     hx, hy, hr = g["head"]
     p.append(_circle(hx, hy, hr, FUR))
-    p.append(_ellipse(hx - 5, hy - 58, 40, 18, FUR_LIGHT, stroke=False, extra=' transform="rotate(-15 %s %s)"' % (_f(hx - 5), _f(hy - 58))))
+    # the highlight sits above the eyes, clear of where closed-eye lids go
+    p.append(_ellipse(hx - 18, hy - 68, 38, 14, FUR_LIGHT, stroke=False, extra=' transform="rotate(-15 %s %s)"' % (_f(hx - 18), _f(hy - 68))))
     # muzzle
     sx, sy, srx, sry = g["snout"]
     p.append(_ellipse(sx, sy, srx, sry, CREAM))
@@ -431,7 +429,6 @@ def _sit_body():
     # body
     p.append(_path("M -95 -90 C -135 -40 -140 60 -110 130 C -80 168 80 168 110 130 "
                    "C 140 60 135 -40 95 -90 Z", FUR))
-    p.append(_path("M -55 -80 C -80 -20 -75 60 -45 120 L 45 120 C 75 60 80 -20 55 -80 Z", CREAM, stroke=False))
     # hind paws
     p.append(_ellipse(-120, 152, 44, 20, FUR))
     p.append(_ellipse(120, 152, 44, 20, FUR))
@@ -447,6 +444,8 @@ def _sit_body():
             _f(side * 18), _f(side * 18), _f(side * 20), _f(side * 21))))
         p.append(_ellipse(side * 45, 156, 36, 20, FUR))
         p.append(_toes(side * 45, 153, 34, 20))
+    # cream chest, laid over the tops of the front legs so no seam shows
+    p.append(_ellipse(0, -25, 54, 62, CREAM, stroke=False))
     p.append(_front_head(g))
     return "".join(p)
 

@@ -189,8 +189,9 @@ def character():
 
 
 def eyes(state):
+    # the character is drawn without eyes, so the closed eyes need no lids
     x, y, s = _puppy_args()
-    return W, H, None, puppy.eyes_svg(x, y, s, "stand", state=state)
+    return W, H, None, puppy.eyes_svg(x, y, s, "stand", state=state, lids=False)
 
 
 def lips():

@@ -264,11 +264,11 @@ def teeth_dirt(w=62, h=36):
 
     The picture's centre sits on the mouth; the four teeth run along its top half."""
     parts = []
-    # the teeth's lower edges in this picture's coordinates (centre = mouth point)
-    for (x, y, rx, ry) in ((-27, -8, 6, 4), (-14, -6, 6.5, 4.5), (2, -6, 6.5, 4.5), (18, -7, 6, 4)):
-        parts.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#d9b25a" opacity="0.7"/>' % (
+    # one stain on each of the four teeth (picture centre = the mouth point)
+    for (x, y, rx, ry) in ((-28, -4, 4.5, 3.5), (-14, -3, 5, 4), (2, -3, 5, 4), (17, -4, 4.5, 3.5)):
+        parts.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#dcbc62" opacity="0.75"/>' % (
             k.f(w / 2 + x), k.f(h / 2 + y), k.f(rx), k.f(ry)))
-    for (x, y) in ((-22, -4), (-8, -3), (9, -3), (14, -9)):
-        parts.append('<circle cx="%s" cy="%s" r="2" fill="#a07a2e" opacity="0.75"/>' % (
+    for (x, y) in ((-26, -2), (-11, -1), (4, -1), (15, -2)):
+        parts.append('<circle cx="%s" cy="%s" r="1.6" fill="#a8823a" opacity="0.7"/>' % (
             k.f(w / 2 + x), k.f(h / 2 + y)))
     return w, h, None, "".join(parts)
