@@ -29,12 +29,13 @@ GameHarness::GameHarness(std::string dataDir) : dataDir_(std::move(dataDir)) {
     }
     engine::EngineConfig config;
     config.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
-    config.dataDir = dataDir_;
     config.quietLog = true;
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     engine_->trace().setObserver([this](std::string_view ev, std::string_view line) {
         events_.push_back({now(), std::string(ev), std::string(line)});
     });
+    // Opened after the trace is watched, so warnings about a damaged store are seen.
+    engine_->store().open(dataDir_);
 }
 
 GameHarness::~GameHarness() {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages the game needs are installed. Sourced by
+# play.sh and test.sh: as root it installs what is missing, otherwise it uses
+# sudo, and without sudo it prints the exact apt-get line to run.
+
+pupcare_packages=(
+  cmake ninja-build g++ pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  libstb-dev libtinyxml2-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev
+)
+
+pupcare_ensure_packages() {
+  local missing=()
+  local p
+  for p in "${pupcare_packages[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+  echo "pupcare: installing missing packages: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq && DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive "${cmd[@]}"
+  else
+    echo "pupcare: please install them first:"
+    echo "  sudo apt-get update && sudo ${cmd[*]}"
+    return 1
+  fi
+}

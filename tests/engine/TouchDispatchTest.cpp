@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "support/GameHarness.h"
+
+using namespace engine;
+using testing_support::GameHarness;
+
+namespace {
+
+struct Recorder final : Layer {
+    std::vector<std::string>* log;
+    std::string name;
+    bool claim;
+    Recorder(std::vector<std::string>* l, std::string n, bool c, bool swallow) : log(l), name(std::move(n)), claim(c) {
+        enableTouch(swallow);
+    }
+    bool onTouchBegan(const Touch&) override {
+        log->push_back(name + ":began");
+        return claim;
+    }
+    void onTouchMoved(const Touch&) override { log->push_back(name + ":moved"); }
+    void onTouchEnded(const Touch&) override { log->push_back(name + ":ended"); }
+};
+
+// The picture's size does not matter: items get an explicit size.
+std::unique_ptr<MenuItemImage> item(int* fired, float x, float y) {
+    auto it = MenuItemImage::create("test_missing_normal.png", "test_missing_pressed.png", [fired](Node*) { ++*fired; });
+    it->setContentSize({100, 100});
+    it->setPosition({x, y});
+    return it;
+}
+
+}  // namespace
+
+struct DispatchCase {
+    const char* name;
+    bool frontClaims, frontSwallows;
+    std::vector<std::string> expected;
+};
+
+class TouchOrder : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(TouchOrder, FrontMostListenerFirstAndSwallowingHidesTheRest) {
+    const DispatchCase c = GetParam();
+    GameHarness game;
+    std::vector<std::string> log;
+    auto scene = std::make_unique<Scene>("S");
+    Node* back = scene->add(std::make_unique<Recorder>(&log, "back", true, false), 1);
+    // Higher z is drawn later, so it is in front.
+    scene->add(std::make_unique<Recorder>(&log, "front", c.frontClaims, c.frontSwallows), 5);
+    (void)back;
+    game.start(std::move(scene));
+    game.touchDown(10, 10);
+    game.touchMove(12, 10);
+    game.touchUp(12, 10);
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchOrder,
+    ::testing::Values(
+        DispatchCase{"SwallowingClaim", true, true, {"front:began", "front:moved", "front:ended"}},
+        DispatchCase{"SharedClaim", true, false,
+                     {"front:began", "back:began", "front:moved", "back:moved", "front:ended", "back:ended"}},
+        DispatchCase{"NoClaim", false, true, {"front:began", "back:began", "back:moved", "back:ended"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(MenuTouches, AMenuChildSeesTheTouchBeforeItsLayerAndSwallowsIt) {
+    GameHarness game;
+    std::vector<std::string> log;
+    int fired = 0;
+    auto scene = std::make_unique<Scene>("S");
+    auto* layer = scene->add(std::make_unique<Recorder>(&log, "layer", true, true));
+    auto* menu = layer->add(Menu::create(item(&fired, 300, 300)), 10);
+    (void)menu;
+    game.start(std::move(scene));
+    game.tap(300, 300);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(log.empty());
+    game.tap(600, 600);  // off the item: the layer gets it
+    EXPECT_EQ(log.front(), "layer:began");
+}
+
+TEST(MenuTouches, AnItemFiresOnlyWhenReleasedOnIt) {
+    GameHarness game;
+    int fired = 0;
+    auto scene = std::make_unique<Scene>("S");
+    Menu* menu = scene->add(Menu::create(item(&fired, 300, 300), item(&fired, 700, 300)));
+    auto* first = dynamic_cast<MenuItemImage*>(menu->children().front().get());
+    game.start(std::move(scene));
+
+    game.touchDown(300, 300);
+    EXPECT_TRUE(first->isSelected());
+    EXPECT_EQ(first->image(), "test_missing_pressed.png");
+    game.touchMove(500, 300);
+    EXPECT_FALSE(first->isSelected());
+    game.touchUp(700, 300);  // released on the other item: neither fires
+    EXPECT_EQ(fired, 0);
+
+    game.touchDown(300, 300);
+    game.touchMove(500, 300);
+    game.touchMove(310, 300);  // back onto it
+    game.touchUp(310, 300);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(first->image(), "test_missing_normal.png");
+}
+
+struct BlockedCase {
+    const char* name;
+    void (*block)(MenuItemImage&, Menu&);
+};
+
+class BlockedItems : public ::testing::TestWithParam<BlockedCase> {};
+
+TEST_P(BlockedItems, TakeNoTouch) {
+    GameHarness game;
+    int fired = 0;
+    auto scene = std::make_unique<Scene>("S");
+    Menu* menu = scene->add(Menu::create(item(&fired, 300, 300)));
+    auto* it = dynamic_cast<MenuItemImage*>(menu->children().front().get());
+    GetParam().block(*it, *menu);
+    game.start(std::move(scene));
+    game.tap(300, 300);
+    EXPECT_EQ(fired, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockedItems,
+    ::testing::Values(BlockedCase{"Invisible", [](MenuItemImage& i, Menu&) { i.setVisible(false); }},
+                      BlockedCase{"Disabled", [](MenuItemImage& i, Menu&) { i.setEnabled(false); }},
+                      BlockedCase{"ScaledToZero", [](MenuItemImage& i, Menu&) { i.setScale(0); }},
+                      BlockedCase{"HiddenMenu", [](MenuItemImage&, Menu& m) { m.setVisible(false); }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(MenuTouches, ACallbackMayRemoveItsOwnMenu) {
+    GameHarness game;
+    auto scene = std::make_unique<Scene>("S");
+    Menu* menu = scene->add(Menu::create());
+    int fired = 0;
+    auto it = item(&fired, 300, 300);
+    it->setCallback([&](Node*) {
+        ++fired;
+        menu->removeFromParent();
+    });
+    menu->addItem(std::move(it));
+    game.start(std::move(scene));
+    game.tap(300, 300);
+    game.tap(300, 300);
+    EXPECT_EQ(fired, 1);
+}
