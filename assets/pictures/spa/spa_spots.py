@@ -56,8 +56,8 @@ def mud_smudge(seed, w=112, h=100):
     # splashes: small drops thrown out around the smudge
     for i in range(9):
         a = 2 * math.pi * i / 9 + rng.uniform(-0.3, 0.3)
-        dist = rng.uniform(0.4, 0.47)
-        r = rng.uniform(3, 7)
+        dist = rng.uniform(0.34, 0.4)
+        r = rng.uniform(3, 6)
         x = cx + math.cos(a) * w * dist
         y = cy + math.sin(a) * h * dist
         parts.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.65"/>' % (

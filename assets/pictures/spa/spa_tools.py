@@ -118,11 +118,11 @@ def paint_brush_drawing(defs, bx, by, scale=1.0):
     return "".join([
         # handle
         '<path d="M %s C %s %s %s L %s C %s %s %s Z" %s/>' % (
-            p(-52, -9), p(-80, -12), p(-122, -8), p(-124, 0), p(-124, 2), p(-122, 10), p(-80, 12), p(-52, 9),
+            p(-52, -9), p(-80, -12), p(-112, -8), p(-114, 0), p(-114, 2), p(-112, 10), p(-80, 12), p(-52, 9),
             _style(defs.vgrad(k.lighter(k.CORAL, 0.2), k.darker(k.CORAL, 0.08)), W)),
-        k.highlight_ellipse(bx - 95 * s, by - 4 * s, 22 * s, 2.5 * s, 0.6),
+        k.highlight_ellipse(bx - 88 * s, by - 4 * s, 20 * s, 2.5 * s, 0.6),
         '<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="3"/>' % (
-            k.f(bx - 112 * s), k.f(by), k.f(3.5 * s), O),
+            k.f(bx - 103 * s), k.f(by), k.f(3.5 * s), O),
         # metal ferrule
         '<path d="M %s L %s L %s L %s Z" %s/>' % (
             p(-56, -14), p(-26, -20), p(-26, 20), p(-56, 14), _style(defs.vgrad("#f1f5fa", CHROME_DARK), W)),
@@ -147,8 +147,9 @@ def paint_brush():
     defs = k.Defs()
     bx = w / 2 + L.PAINT_BRUSH_WORK[0]
     by = h / 2 - L.PAINT_BRUSH_WORK[1]
-    # the bristles' middle (where it cleans) is 40 units right of the centre
-    return w, h, defs, paint_brush_drawing(defs, bx - 6, by)
+    # the bristles span -26..+42 around the drawing's origin, so their middle
+    # (where it cleans) lands 40 units right of the picture's centre
+    return w, h, defs, paint_brush_drawing(defs, bx - 8, by)
 
 
 def grooming_brush_drawing(defs, cx, cy, scale=1.0):
@@ -197,14 +198,14 @@ def soap_drawing(defs, cx, cy, scale=1.0):
         k.highlight_ellipse(cx - 14 * s, cy - 18 * s, 14 * s, 3.5 * s, 0.7),
         bubble(cx + 30 * s, cy - 28 * s, 11 * s),
         bubble(cx - 30 * s, cy - 30 * s, 8 * s),
-        bubble(cx + 12 * s, cy - 36 * s, 6 * s),
+        bubble(cx + 12 * s, cy - 32 * s, 6 * s),
     ])
 
 
 def soap():
     w, h = L.SOAP_SIZE
     defs = k.Defs()
-    return w, h, defs, soap_drawing(defs, w / 2, h / 2 + 4)
+    return w, h, defs, soap_drawing(defs, w / 2, h / 2)
 
 
 def shower_head_drawing(defs, hx, hy, scale=1.0, with_handle=True, handle_to=None):
@@ -255,8 +256,19 @@ def shower():
     w, h = L.SHOWER_SIZE
     defs = k.Defs()
     hx, hy = L.SHOWER_HEAD
-    # the head's face is at the water point; draw its bell just above it
-    return w, h, defs, shower_head_drawing(defs, hx, h - hy, handle_to=h - 14)
+    hy_svg = h - hy
+    grip_end = hy_svg + 212
+    # a ribbed hose leaving the bottom of the grip and curling away
+    hose = "M %s %s C %s %s %s %s %s %s S %s %s %s %s" % (
+        k.f(hx + 42), k.f(grip_end), k.f(hx + 44), k.f(grip_end + 40), k.f(hx + 6), k.f(grip_end + 40),
+        k.f(hx + 10), k.f(grip_end + 70), k.f(hx + 40), k.f(h - 30), k.f(hx + 30), k.f(h - 8))
+    hose_markup = "".join([
+        '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (hose, O, 14 + 2 * W),
+        '<path d="%s" fill="none" stroke="%s" stroke-width="14" stroke-linecap="round"/>' % (hose, CHROME),
+        '<path d="%s" fill="none" stroke="%s" stroke-width="14" stroke-dasharray="2 6"/>' % (hose, CHROME_DARK),
+    ])
+    # the head's face is at the water point; its bell sits just above it
+    return w, h, defs, hose_markup + shower_head_drawing(defs, hx, hy_svg, handle_to=grip_end)
 
 
 def nail_cutter_drawing(defs, bx, by, closed, scale=1.0):
@@ -280,7 +292,7 @@ def nail_cutter_drawing(defs, bx, by, closed, scale=1.0):
         return '<g transform="rotate(%s %s 0)">%s%s%s%s</g>' % (
             k.f(-sign * spread / 2), pivot, handle, shine, jaw, edge)
 
-    return _g("translate(%s %s) scale(%s) rotate(16)" % (k.f(bx), k.f(by), k.f(scale * 1.04)), "".join([
+    return _g("translate(%s %s) scale(%s) rotate(9)" % (k.f(bx), k.f(by), k.f(scale * 1.04)), "".join([
         half(-1),
         half(1),
         '<circle cx="%s" cy="0" r="8" %s/><circle cx="%s" cy="0" r="3" fill="%s"/>' % (
