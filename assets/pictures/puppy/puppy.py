@@ -380,7 +380,6 @@ def _stand_body():
     nx, ny = g["nose"]
     p.append(_ellipse(nx, ny, 17, 13, NOSE))
     p.append(_ellipse(nx - 5, ny - 5, 5, 3, "#ffffff", stroke=False, extra=' fill-opacity="0.8"'))
-    # eyebrows give the face its friendly look
     return "".join(p)
 
 

@@ -379,14 +379,12 @@ def bar_overlay():
     b = 14
     defs = k.Defs()
     ox0, oy0, ox1, oy1 = left - b, top - b, right + b, bottom + b
-    frame = ("M %s %s H %s V %s H %s Z " % (ox0 + 20, oy0, ox1 - 20, oy1, ox0 + 20))
     # outer rounded rectangle and the window as one even-odd path
     outer = ('M %s %s H %s A 20 20 0 0 1 %s %s V %s A 20 20 0 0 1 %s %s H %s A 20 20 0 0 1 %s %s V %s '
              'A 20 20 0 0 1 %s %s Z' % (
                  ox0 + 20, oy0, ox1 - 20, ox1, oy0 + 20, oy1 - 20, ox1 - 20, oy1, ox0 + 20, ox0, oy1 - 20,
                  oy0 + 20, ox0 + 20, oy0))
     window = 'M %s %s H %s V %s H %s Z' % (left, top, right, bottom, left)
-    del frame
     body = "".join([
         k.shadow((ox0 + ox1) / 2, oy1 + 6, (ox1 - ox0) * 0.45, 6, 0.15),
         '<path d="%s %s" fill-rule="evenodd" fill="%s" stroke="%s" stroke-width="%s"/>' % (
