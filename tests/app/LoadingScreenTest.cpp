@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/Scene_Loading.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -86,7 +89,11 @@ TEST_P(LoadingRoute, OpensTheActivityOfTheStoredLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, LoadingRoute,
                          ::testing::Values(RouteCase{0, "Scene_Treatment", true}, RouteCase{1, "Scene_Spa", true},
                                            RouteCase{2, "Scene_DressUp", false}, RouteCase{3, "Scene_Food", false},
-                                           RouteCase{9, nullptr, false}, RouteCase{-1, nullptr, false}));
+                                           RouteCase{9, nullptr, false}, RouteCase{-1, nullptr, false}),
+                         [](const auto& p) {
+                             return "Level" + std::string(p.param.level < 0 ? "Minus" : "") +
+                                    std::to_string(std::abs(p.param.level));
+                         });
 
 TEST(LoadingScreen, IgnoresTouchesAndTheBackKey) {
     GameHarness game;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "kit/ProgressRules.h"
 #include "kit/StoredKeys.h"
 #include "support/GameHarness.h"
@@ -26,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DailyBonusRule,
                                            BonusCase{1, 3, true}, BonusCase{1, 4, false},  // equality, not "at least"
                                            BonusCase{2, 4, true}, BonusCase{6, 8, true}, BonusCase{6, 7, false},
                                            BonusCase{7, 8, false}, BonusCase{7, 0, false},  // never after seven
-                                           BonusCase{100, 0, false}, BonusCase{-1, 0, false}));
+                                           BonusCase{100, 0, false}, BonusCase{-1, 0, false}),
+                         [](const auto& p) {
+                             auto n = [](int v) { return (v < 0 ? "Minus" : "") + std::to_string(std::abs(v)); };
+                             return "Step" + n(p.param.bonusStep) + "Count" + n(p.param.bonusCounter);
+                         });
 
 TEST(UnlockRule, RaisesTheHighestLevelOnly) {
     GameHarness game;
