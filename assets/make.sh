@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 source assets/tools/check_tools.sh
 check_asset_tools
 
-export SOX_OPTS="-R -V1"   # repeatable noise and dither: the same sources make the same bytes
+export SOX_OPTS="-R -V2"   # repeatable noise and dither (the same sources make the same bytes); warnings shown
 OUT=resources
 mkdir -p "$OUT"
 only=${1:-}

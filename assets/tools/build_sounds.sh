@@ -4,9 +4,10 @@
 #
 # A script may declare in a comment line:
 #   # level: effect | voice | music    (default effect)
-#   # max-seconds: 0.4                  (fails the build when the sound is longer)
+#   # max-seconds: 0.4                  (fails the build when the MP3, encoder padding
+#                                        included, plays longer)
 #
-# Levels: effects are matched on their loudest 50 ms (sox's "RMS Pk"), so short
+# Levels: effects are matched on their loudest 50 ms (tools/loudness.py), so short
 # clicks and longer effects sound equally loud; voices likewise, a little louder;
 # music on its overall RMS, quieter, because it plays under everything else.
 # The peak never goes above -1 dBFS, so nothing clips.
@@ -19,34 +20,32 @@ trap 'rm -rf "$tmp"' EXIT
 shopt -s nullglob
 count=0
 
-stat_db() { # stat_db FILE "RMS Pk dB"  → that line's value of sox's stats
-  sox "$1" -n stats 2>&1 | awk -v key="$2" 'index($0, key) == 1 { print $NF }'
-}
-
 for script in "$dir"/*.sh; do
   name=$(basename "$script" .sh)
   level=$(sed -n 's/^# level: *\([a-z]*\).*/\1/p' "$script" | head -1)
   max=$(sed -n 's/^# max-seconds: *\([0-9.]*\).*/\1/p' "$script" | head -1)
   rm -f "$tmp"/*
-  bash "$script" "$tmp/raw.wav"
-  sox "$tmp/raw.wav" -r 44100 -c 1 -b 32 -e floating-point "$tmp/mono.wav" remix - 2>/dev/null ||
-    sox "$tmp/raw.wav" -r 44100 -c 1 -b 32 -e floating-point "$tmp/mono.wav"
+  # sox reports clipping as a warning; a clipped source is a broken source
+  if ! bash "$script" "$tmp/raw.wav" 2>"$tmp/log"; then cat "$tmp/log" >&2; exit 1; fi
+  if grep -i "clipped" "$tmp/log" >&2; then echo "assets: $script clips" >&2; exit 1; fi
+  sox "$tmp/raw.wav" -r 44100 -b 16 "$tmp/mono.wav" remix - gain -n -3
+  read -r windowed overall peak < <(python3 "$(dirname "$0")/loudness.py" "$tmp/mono.wav")
   case ${level:-effect} in
-    effect) target=-15; key="RMS Pk dB" ;;
-    voice) target=-13; key="RMS Pk dB" ;;
-    music) target=-24; key="RMS lev dB" ;;
+    effect) target=-16; loud=$windowed ;;
+    voice) target=-14; loud=$windowed ;;
+    music) target=-24; loud=$overall ;;
     *) echo "assets: $script: unknown level '$level'" >&2; exit 1 ;;
   esac
-  loud=$(stat_db "$tmp/mono.wav" "$key")
-  peak=$(stat_db "$tmp/mono.wav" "Pk lev dB")
   gain=$(awk -v t="$target" -v l="$loud" -v p="$peak" 'BEGIN { g = t - l; if (p + g > -1) g = -1 - p; printf "%.2f", g }')
-  sox "$tmp/mono.wav" -b 16 "$tmp/final.wav" gain "$gain"
-  seconds=$(sox --i -D "$tmp/final.wav")
+  sox "$tmp/mono.wav" "$tmp/final.wav" gain "$gain"
+  lame --quiet -m m -b 64 --noreplaygain "$tmp/final.wav" "$out/$name"
+  # the length a player sees, encoder padding included
+  seconds=$(sox "$out/$name" -n stat 2>&1 | awk '/^Length/ { print $3 }')
   if [[ -n $max ]] && awk -v s="$seconds" -v m="$max" 'BEGIN { exit !(s > m) }'; then
     echo "assets: $name lasts ${seconds}s, longer than its max-seconds $max" >&2
+    rm -f "$out/$name"
     exit 1
   fi
-  lame --quiet -m m -b 64 --noreplaygain "$tmp/final.wav" "$out/$name"
   printf '  %-22s %6.2fs  gain %+6.2f dB\n' "$name" "$seconds" "$gain"
   count=$((count + 1))
 done

@@ -1,0 +1,4 @@
+# Praise voice: "Well done!"
+# level: voice
+. "$(dirname "$0")/../../tools/soundkit.sh"
+speak "$1" "Well done!" 70 150 250

@@ -1,0 +1,4 @@
+# Praise voice: "Super!"
+# level: voice
+. "$(dirname "$0")/../../tools/soundkit.sh"
+speak "$1" "Super!" 70 150 250

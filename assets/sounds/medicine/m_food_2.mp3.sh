@@ -1,0 +1,4 @@
+# Praise while making the medicine: "Nice!"
+# level: voice
+. "$(dirname "$0")/../../tools/soundkit.sh"
+speak "$1" "Nice!" 70 150 250

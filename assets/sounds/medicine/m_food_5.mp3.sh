@@ -1,0 +1,4 @@
+# Praise while making the medicine: "Well done!"
+# level: voice
+. "$(dirname "$0")/../../tools/soundkit.sh"
+speak "$1" "Well done!" 70 150 250
