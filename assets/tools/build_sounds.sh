@@ -13,6 +13,8 @@
 # The peak never goes above -1 dBFS, so nothing clips.
 #   bash build_sounds.sh assets/sounds/GROUP resources
 set -euo pipefail
+# repeatable dither and noise, so the same scripts make the same bytes; warnings shown
+export SOX_OPTS=${SOX_OPTS:-"-R -V2"}
 dir=${1%/}
 out=$2
 tmp=$(mktemp -d)

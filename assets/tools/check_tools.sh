@@ -3,8 +3,8 @@
 # without either, it prints the exact apt-get line and stops.
 
 # "command-or-test  debian-package" pairs. A test starting with "font:" asks
-# fontconfig for a family, because rsvg-convert silently falls back to another
-# font when the one a picture names is not installed.
+# fontconfig for a family (underscores stand for spaces), because rsvg-convert
+# silently falls back to another font when the one a picture names is not installed.
 ASSET_TOOLS=(
   "rsvg-convert librsvg2-bin"
   "convert imagemagick"
@@ -15,16 +15,19 @@ ASSET_TOOLS=(
   "python3 python3"
   "fc-list fontconfig"
   "mp3:sox libsox-fmt-mp3"
-  "font:Cherry-Bomb fonts-cherrybomb"
+  "font:Cherry_Bomb fonts-cherrybomb"
   "file:/usr/share/fonts/truetype/klaudia-berenika/Klaudia-Bold.ttf fonts-klaudia-berenika"
 )
 
 asset_tool_present() {
   local test=$1
   case $test in
-    font:*) fc-list 2>/dev/null | grep -q -- "${test#font:}" || fc-list 2>/dev/null | grep -q -- "$(tr '-' ' ' <<<"${test#font:}")" ;;
+    font:*) # the whole list is read first: grep -q closing a pipe early would fail it under pipefail
+      local family=${test#font:} families
+      families=$(fc-list : family 2>/dev/null || true)
+      grep -qF -- "${family//_/ }" <<<"$families" ;;
     file:*) [[ -f ${test#file:} ]] ;;
-    mp3:*) command -v sox >/dev/null && sox -h 2>/dev/null | grep -q 'FILE FORMATS:.* mp3' ;;
+    mp3:*) command -v sox >/dev/null && [[ $(sox -h 2>/dev/null) == *"FILE FORMATS:"*" mp3 "* ]] ;;
     *) command -v "$test" >/dev/null 2>&1 ;;
   esac
 }
