@@ -217,7 +217,7 @@ def make_store_buttons():
     def store_pill(colour, icon):
         return lambda defs: k.pill_button(defs, 4, 4, 236, 74, colour, icon(defs), rim=5)
 
-    button_pair("c_btn_store_1", *pill, store_pill(k.PURPLE, lambda d: k.icon_tv(122, 42, 0.8)), (122, 41))
+    button_pair("c_btn_store_1", *pill, store_pill(k.PURPLE, lambda d: k.icon_tv(122, 44, 1.0)), (122, 41))
     coins = lambda d: (k.coin(d, 96, 41, 22) + k.coin(d, 122, 41, 22) + k.coin(d, 148, 41, 22))
     button_pair("c_btn_store_2", *pill, store_pill(k.YELLOW, coins), (122, 41))
     button_pair("c_btn_store_3", 84, 86,
