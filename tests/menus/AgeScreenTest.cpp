@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct TapCase {
     std::vector<std::string> firstSlot;
     std::vector<std::string> secondSlot;
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class AgeTaps : public ::testing::TestWithParam<TapCase> {};
 
@@ -58,7 +61,9 @@ TEST_P(AgeTaps, FillTheBoardSlots) {
     EXPECT_EQ(game.sounds("m_click.mp3"), c.clicks);
     EXPECT_EQ(visibleImagesAt(*age, kFirstSlot), c.firstSlot);
     EXPECT_EQ(visibleImagesAt(*age, kSecondSlot), c.secondSlot);
-    EXPECT_EQ(nextItem(game)->isEnabled(), c.clicks > 0);
+    engine::MenuItemImage* next = nextItem(game);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->isEnabled(), c.clicks > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +101,7 @@ TEST(AgeScreen, NextStaysAsleepUntilATileIsChosenThenLeadsToTheSelection) {
 
     tapTile(game, 4);
     engine::MenuItemImage* next = nextItem(game);
+    ASSERT_NE(next, nullptr);
     game.runSeconds(0.15);
     EXPECT_GT(next->position().x, kNext.x) << "next bobs sideways once it is awake";
 
@@ -112,11 +118,13 @@ TEST(AgeScreen, NextBobsTwiceOverOnceTheAnswerIsComplete) {
     game.start(Scene_Age::createScene());
     game.runUntil(0.1);
     tapTile(game, 0);
+    engine::MenuItemImage* next = nextItem(game);
+    ASSERT_NE(next, nullptr);
     game.runUntil(0.6);
-    EXPECT_EQ(nextItem(game)->numberOfRunningActions(), 1u);
+    EXPECT_EQ(next->numberOfRunningActions(), 1u);
     tapTile(game, 1);
     game.runUntil(1.1);
-    EXPECT_EQ(nextItem(game)->numberOfRunningActions(), 2u);
+    EXPECT_EQ(next->numberOfRunningActions(), 2u);
 }
 
 TEST(AgeScreen, TileBoxesAreTheOnesTakenAtCreation) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct CollectCase {
     int ticksBefore;
     int award;
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const CollectCase& c, std::ostream* os) { *os << c.name; }
 
 class DailyBonusCollect : public ::testing::TestWithParam<CollectCase> {};
 
@@ -165,6 +168,8 @@ struct OddDayCase {
     int day;
     int ticks;
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const OddDayCase& c, std::ostream* os) { *os << c.name; }
 
 class DailyBonusOddDay : public ::testing::TestWithParam<OddDayCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct BonusCase {
     int bonusCounter;  // "DBCOUNT"; -1 leaves it unset
     const char* expected;
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 
 class HomeBonusDecision : public HomeScreen, public ::testing::WithParamInterface<BonusCase> {};
 
@@ -81,6 +84,8 @@ struct PressCase {
     double t;
     bool changesScreen;
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class HomePlayTiming : public HomeScreen, public ::testing::WithParamInterface<PressCase> {};
 
@@ -121,6 +126,8 @@ struct MusicCase {
     bool muteShown;
     bool soundShown;
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
 
 class HomeMusicSwitch : public HomeScreen, public ::testing::WithParamInterface<MusicCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct BackCase {
     int effectStops;     // "stop all effects" calls
     double showSlot1At;  // the bridge command after leaving, or -1 for none
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuBackKey : public ::testing::TestWithParam<BackCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ChoiceCase {
     int lock;          // stored "lock"
     int highestLevel;  // stored "HighestLevel"
 };
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectionChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
