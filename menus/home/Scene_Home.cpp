@@ -38,7 +38,7 @@ bool Scene_Home::init() {
     buildExitDialog();
     buildCharacters();
     startBlinking();
-    buildTitle();
+    buildTitleAndStartArrival();
     buildSoundSwitch();
 
     if (getMusicState() != 0) {
@@ -93,16 +93,11 @@ void Scene_Home::buildCharacters() {
     background_ = add(Sprite::create("sh_bg.jpg"), 0);
     background_->setPosition(kCentre);
 
-    // The owner waits off the right edge, walks in and gives a little hop.
     character_ = add(Sprite::create("sh_chr.png"), 50);
-    character_->setPosition({1644, 320});
-    character_->runAction(sequence(delay(0.7), moveTo(1.0, kCentre), moveBy(0.3, {10, 10}), moveBy(0.3, {-10, -10}),
-                                   call([this] { titleAndPlayEntrance(); })));
+    character_->setPosition({1644, 320});  // off the right edge until it walks in
 
-    // The puppy is already in place; the move is a hold before its hop.
     dog_ = add(Sprite::create("sh_dog.png"), 1);
     dog_->setPosition(kCentre);
-    dog_->runAction(sequence(moveTo(1.0, kCentre), moveBy(0.3, {10, 10}), moveBy(0.3, {-10, -10})));
 
     // The dog picture is full-screen, so its centre in its own coordinates is the screen centre.
     eyes_ = dog_->add(Sprite::create(kEyesClosed), 15);
@@ -117,9 +112,15 @@ void Scene_Home::startBlinking() {
         sequence(open(), delay(1.0), close(), delay(0.2), delay(0.2), open(), delay(1.0), close(), delay(0.2))));
 }
 
-void Scene_Home::buildTitle() {
+void Scene_Home::buildTitleAndStartArrival() {
     title_ = add(Sprite::create("sh_name_" + std::to_string(1) + ".png"), 7);
     title_->setPosition({548, 960});  // above the top edge until the owner has arrived
+
+    // The owner waits, walks in and gives a little hop; its arrival brings in the title and play.
+    character_->runAction(sequence(delay(0.7), moveTo(1.0, kCentre), moveBy(0.3, {10, 10}), moveBy(0.3, {-10, -10}),
+                                   call([this] { titleAndPlayEntrance(); })));
+    // The puppy is already in place: its move is a hold before its own hop.
+    dog_->runAction(sequence(moveTo(1.0, kCentre), moveBy(0.3, {10, 10}), moveBy(0.3, {-10, -10})));
 }
 
 void Scene_Home::buildSoundSwitch() {

@@ -27,7 +27,7 @@ private:
     void buildExitDialog();
     void buildCharacters();
     void startBlinking();
-    void buildTitle();
+    void buildTitleAndStartArrival();
     void buildSoundSwitch();
     void buildMainMenu();
 
