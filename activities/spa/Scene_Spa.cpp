@@ -4,6 +4,7 @@
 #include "activities/spa/Scene_Spa.h"
 
 #include <string>
+#include <vector>
 
 #include "app/Screen.h"
 #include "engine/Actions.h"
@@ -175,12 +176,16 @@ void Scene_Spa::slideToolBarIn() {
     engine::audio().stopAllEffects();
     toolBar_->runAction(sequence(delay(0.5), moveTo(1.0, kToolBarIn), land()));
     for (int i = 0; i < kToolButtons; ++i) {
-        const double wait = 1.0 + 0.3 * i;
-        ActionPtr then = i + 1 < kToolButtons ? call([] {}) : call([this] {
-            toolsReady_ = true;
-            wobble(buttons_[0]);
-        });
-        buttons_[i]->runAction(sequence(delay(wait), moveTo(1.0, kButtonRest[i]), land(), std::move(then)));
+        std::vector<ActionPtr> steps;
+        steps.push_back(delay(1.0 + 0.3 * i));
+        steps.push_back(moveTo(1.0, kButtonRest[i]));
+        steps.push_back(land());
+        if (i == kToolButtons - 1)
+            steps.push_back(call([this] {
+                toolsReady_ = true;
+                wobble(buttons_[0]);
+            }));
+        buttons_[i]->runAction(sequence(std::move(steps)));
     }
 }
 

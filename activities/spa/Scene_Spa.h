@@ -15,12 +15,12 @@
 
 #include "activities/spa/SpaLayout.h"
 #include "activities/spa/SpaRub.h"
-#include "kit/ActivityFrame.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "kit/ActivityFrame.h"
 
 class Scene_Spa final : public ActivityScreen {
 public:
@@ -122,8 +122,8 @@ private:
     std::array<Rub, spa::kSpots> lather_{Rub(Rub::Direction::RubOn), Rub(Rub::Direction::RubOn)};
     std::array<Rub, spa::kSpots> latherLeft_{Rub(Rub::Direction::RubAway), Rub(Rub::Direction::RubAway)};
     int currentSpot_ = 0;
-    int strokes_ = 0;       // never reset: paces the rubbing sounds
-    float progress_ = 0;    // mirrored into the progress bar
+    int strokes_ = 0;     // never reset: paces the rubbing sounds
+    float progress_ = 0;  // mirrored into the progress bar
     bool sprayHandedOver_ = false;
 
     // Hit boxes: tools, buttons, germs, dirt and tail taken at each touch begin;

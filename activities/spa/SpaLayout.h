@@ -16,8 +16,8 @@ inline constexpr int kGerms = 3;
 inline constexpr int kSpots = 2;  // dirt spots, tail patches and froths come in pairs
 
 // Where the six tool buttons stand once the tool bar is in; the tools wait on them.
-inline constexpr std::array<Vec2, kToolButtons> kButtonRest = {
-    Vec2{98, 542}, Vec2{98, 455}, Vec2{98, 370}, Vec2{98, 278}, Vec2{98, 185}, Vec2{93, 100}};
+inline constexpr std::array<Vec2, kToolButtons> kButtonRest = {Vec2{98, 542}, Vec2{98, 455}, Vec2{98, 370},
+                                                               Vec2{98, 278}, Vec2{98, 185}, Vec2{93, 100}};
 inline constexpr Vec2 kOffScreenAbove{0, 640};  // buttons start this far above their rest
 inline constexpr Vec2 kOffScreenLeft{-640, 0};  // and leave this far to the left
 

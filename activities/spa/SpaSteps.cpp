@@ -9,8 +9,8 @@
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/MenuItemImage.h"
-#include "kit/LayoutTable.h"
 #include "kit/Animations.h"
+#include "kit/LayoutTable.h"
 #include "kit/MyClass.h"
 
 using namespace engine;
@@ -48,15 +48,12 @@ bool allFinished(const std::array<RubCounter, N>& spots) {
 
 // ---- tools and their buttons ----------------------------------------------------
 
-Sprite* Scene_Spa::buttonOf(Step step) const {
-    static constexpr std::array<int, kStepCount> kButton = {0, 0, 1, 2, 3, 4, 5};
-    return buttons_[kButton[step]];
-}
+// Button 1 serves both the magnifier and the spray; every later tool has its own.
+constexpr std::array<int, Scene_Spa::kStepCount> kButtonOfStep = {0, 0, 1, 2, 3, 4, 5};
 
-Vec2 Scene_Spa::restOf(Step step) const {
-    static constexpr std::array<int, kStepCount> kButton = {0, 0, 1, 2, 3, 4, 5};
-    return kButtonRest[kButton[step]];
-}
+Sprite* Scene_Spa::buttonOf(Step step) const { return buttons_[kButtonOfStep[step]]; }
+
+Vec2 Scene_Spa::restOf(Step step) const { return kButtonRest[kButtonOfStep[step]]; }
 
 void Scene_Spa::refreshBoxes() {
     for (int i = 0; i < kToolButtons; ++i) buttonBoxes_[i] = buttons_[i]->boundingBox();
@@ -83,12 +80,21 @@ void Scene_Spa::hideArrowsFor(Step step) {
         for (Sprite* a : arrows) a->setVisible(false);
     };
     switch (step) {
-        case kSpray: hideAll(germArrows_); break;
-        case kPaintBrush: hideAll(dirtArrows_); break;
-        case kBrush: hideAll(tailArrows_); break;
+        case kSpray:
+            hideAll(germArrows_);
+            break;
+        case kPaintBrush:
+            hideAll(dirtArrows_);
+            break;
+        case kBrush:
+            hideAll(tailArrows_);
+            break;
         case kSoap:
-        case kShower: hideAll(frothArrows_); break;
-        default: break;
+        case kShower:
+            hideAll(frothArrows_);
+            break;
+        default:
+            break;
     }
 }
 
@@ -377,14 +383,15 @@ void Scene_Spa::putBack(Step step) {
 // The magnifier flies to the middle and the zoom popup opens on three germs.
 void Scene_Spa::startMagnifier() {
     tool(kMagnifier)->runAction(sequence(moveTo(0.3, layout::kScreenCentre), delay(0.5), call([this] {
-        play("m_wrong.mp3");
-        popup_->runAction(sequence(scaleTo(0.5, 1), scaleTo(0.1, 0.9f), scaleTo(0.1, 1), call([this] {
-                                       active_[kMagnifier] = false;
-                                       inputLock_ = false;
-                                       done_[kMagnifier] = true;
-                                       wobble(buttons_[0]);
-                                   })));
-    })));
+                                             play("m_wrong.mp3");
+                                             popup_->runAction(sequence(scaleTo(0.5, 1), scaleTo(0.1, 0.9f),
+                                                                        scaleTo(0.1, 1), call([this] {
+                                                                            active_[kMagnifier] = false;
+                                                                            inputLock_ = false;
+                                                                            done_[kMagnifier] = true;
+                                                                            wobble(buttons_[0]);
+                                                                        })));
+                                         })));
 }
 
 // The nail cutter walks along the paws, snipping at every stop, and comes home;

@@ -79,7 +79,6 @@ TEST(SpaDemo, PlaysFromTheStoryCardToTheCompletionPanel) {
 
     const std::string tree = run.lastTree();
     ASSERT_FALSE(tree.empty()) << "the script ends with a dump";
-    static const std::regex panel(
-        R"re("image":"c_complete\.png"[^{}]*"scale":\[1\.0,1\.0\][^{}]*"visible":true)re");
+    static const std::regex panel(R"re("image":"c_complete\.png"[^{}]*"scale":\[1\.0,1\.0\][^{}]*"visible":true)re");
     EXPECT_TRUE(std::regex_search(tree, panel)) << "the completion panel is fully shown";
 }

@@ -37,7 +37,9 @@ Scene_Spa& SpaPlay::spa() {
     return *s;
 }
 
-Node& SpaPlay::node(std::string_view image) { return existing(testing_support::findByImage(*game.scene(), image), image); }
+Node& SpaPlay::node(std::string_view image) {
+    return existing(testing_support::findByImage(*game.scene(), image), image);
+}
 
 Node& SpaPlay::button(int k) { return node(numbered("sspa_btn_", k)); }
 
@@ -54,15 +56,20 @@ Node& SpaPlay::froth(int k) { return node(numbered("sspa_froth_", k)); }
 
 Node& SpaPlay::tool(Step step) {
     switch (step) {
-        case Step::kMagnifier: return node("sspa_magnifying_Glass.png");
+        case Step::kMagnifier:
+            return node("sspa_magnifying_Glass.png");
         case Step::kSpray: {
             Node* s = testing_support::findByImage(*game.scene(), "sspa_spray_1.png");
             return s != nullptr ? *s : node("sspa_spray_2.png");
         }
-        case Step::kPaintBrush: return node("sspa_brush_paint.png");
-        case Step::kBrush: return node("sspa_brush.png");
-        case Step::kSoap: return node("sspa_soap.png");
-        case Step::kShower: return node("sspa_shower.png");
+        case Step::kPaintBrush:
+            return node("sspa_brush_paint.png");
+        case Step::kBrush:
+            return node("sspa_brush.png");
+        case Step::kSoap:
+            return node("sspa_soap.png");
+        case Step::kShower:
+            return node("sspa_shower.png");
         default: {
             Node* c = testing_support::findByImage(*game.scene(), "sspa_nail_cuter_1.png");
             return c != nullptr ? *c : node("sspa_nail_cuter_2.png");
@@ -146,7 +153,8 @@ void SpaPlay::play(Step step) {
             game.runSeconds(16.7);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     EXPECT_TRUE(spa().isDone(step)) << "step " << step << " did not finish";
 }

@@ -133,6 +133,7 @@ struct TipCase {
     std::function<Vec2(const Rect&)> finger;  // from the spot's box
     bool cleans;
 };
+void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
 
 class SpaToolTip : public ::testing::TestWithParam<TipCase> {};
 
@@ -151,23 +152,36 @@ TEST_P(SpaToolTip, CleansWhereTheToolTouches) {
 
 Vec2 middleOf(const Rect& r) { return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpaToolTip,
-    ::testing::Values(
-        // Paint brush: the bristles are 40 to the right of the finger.
-        TipCase{"PaintBrushLeftOfTheSpot", Step::kPaintBrush,
-                [](const Rect& r) { return Vec2{r.minX() - 20, middleOf(r).y}; }, true},
-        TipCase{"PaintBrushOnTheSpotsRightEdge", Step::kPaintBrush,
-                [](const Rect& r) { return Vec2{r.maxX() - 20, middleOf(r).y}; }, false},
-        // Shower: the head is 100 above the finger.
-        TipCase{"ShowerBelowTheFroth", Step::kShower,
-                [](const Rect& r) { return Vec2{middleOf(r).x, r.minY() - 80}; }, true},
-        TipCase{"ShowerOnTheFroth", Step::kShower, [](const Rect& r) { return middleOf(r); }, false},
-        // Brush and soap clean right under the finger.
-        TipCase{"BrushOnThePatch", Step::kBrush, [](const Rect& r) { return middleOf(r); }, true},
-        TipCase{"BrushBesideThePatch", Step::kBrush, [](const Rect& r) { return Vec2{r.maxX() + 5, r.maxY()}; }, false},
-        TipCase{"SoapOnTheFroth", Step::kSoap, [](const Rect& r) { return middleOf(r); }, true}),
-    [](const ::testing::TestParamInfo<TipCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpaToolTip,
+                         ::testing::Values(
+                             // Paint brush: the bristles are 40 to the right of the finger.
+                             TipCase{"PaintBrushLeftOfTheSpot", Step::kPaintBrush,
+                                     [](const Rect& r) {
+                                         return Vec2{r.minX() - 20, middleOf(r).y};
+                                     },
+                                     true},
+                             TipCase{"PaintBrushOnTheSpotsRightEdge", Step::kPaintBrush,
+                                     [](const Rect& r) {
+                                         return Vec2{r.maxX() - 20, middleOf(r).y};
+                                     },
+                                     false},
+                             // Shower: the head is 100 above the finger.
+                             TipCase{"ShowerBelowTheFroth", Step::kShower,
+                                     [](const Rect& r) {
+                                         return Vec2{middleOf(r).x, r.minY() - 80};
+                                     },
+                                     true},
+                             TipCase{"ShowerOnTheFroth", Step::kShower, [](const Rect& r) { return middleOf(r); },
+                                     false},
+                             // Brush and soap clean right under the finger.
+                             TipCase{"BrushOnThePatch", Step::kBrush, [](const Rect& r) { return middleOf(r); }, true},
+                             TipCase{"BrushBesideThePatch", Step::kBrush,
+                                     [](const Rect& r) {
+                                         return Vec2{r.maxX() + 5, r.maxY()};
+                                     },
+                                     false},
+                             TipCase{"SoapOnTheFroth", Step::kSoap, [](const Rect& r) { return middleOf(r); }, true}),
+                         [](const ::testing::TestParamInfo<TipCase>& i) { return std::string(i.param.name); });
 
 // One hit short leaves the spot unfinished; the next finishes it, snaps its
 // opacity and sparkles; the step's end empties the bar.
@@ -178,6 +192,7 @@ struct ThresholdCase {
     int opacityOneShort;
     int opacityDone;
 };
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
 
 class SpaThreshold : public ::testing::TestWithParam<ThresholdCase> {};
 
