@@ -23,7 +23,8 @@ bool Scene_Age::init() {
     enableTouch(false);
     enableKeys();
 
-    auto next = MenuItemImage::create("sa_btn.png", "sa_btn_p.png", [this](Node* sender) { menuCloseCallback(sender); });
+    auto next =
+        MenuItemImage::create("sa_btn.png", "sa_btn_p.png", [this](Node* sender) { menuCloseCallback(sender); });
     next_ = next.get();
     next_->setPosition({978, 90});
     next_->setEnabled(false);

@@ -29,9 +29,11 @@ private:
     void spp();
     void chooseTile(int k);
 
+    // clang-format off
     std::array<engine::Vec2, kTileCount> tilePositions_ = {{{248, 420}, {448, 420}, {648, 420}, {848, 420},
-                                                             {248, 250}, {448, 250}, {648, 250}, {848, 250},
-                                                             {348, 90},  {548, 90}}};
+                                                            {248, 250}, {448, 250}, {648, 250}, {848, 250},
+                                                            {348, 90},  {548, 90}}};
+    // clang-format on
     engine::Vec2 firstSlot_{933, 560};
     engine::Vec2 secondSlot_{1018, 560};
 

@@ -49,8 +49,8 @@ private:
     engine::ParticleSystem* coinParticles_ = nullptr;
     engine::MenuItemImage* collectItem_ = nullptr;
 
-    int dayIndex = 0;   // "DAY": the ticks shown, and the index of the day collecting awards
-    int coinTotal = 0;  // "coin" as shown on the counter
+    int dayIndex = 0;      // "DAY": the ticks shown, and the index of the day collecting awards
+    int coinTotal = 0;     // "coin" as shown on the counter
     int progressBar_ = 0;  // "PROGBAR", kept for the platform side
     bool collected = false;
     bool leaving = false;

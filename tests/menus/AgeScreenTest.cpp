@@ -69,8 +69,7 @@ TEST_P(AgeTaps, FillTheBoardSlots) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AgeTaps,
     ::testing::Values(
-        TapCase{"NothingTapped", {}, 0, {}, {}},
-        TapCase{"TapBesideTheTiles", {{0.1, kNoTile}}, 0, {}, {}},
+        TapCase{"NothingTapped", {}, 0, {}, {}}, TapCase{"TapBesideTheTiles", {{0.1, kNoTile}}, 0, {}, {}},
         // The spare copy and the first-slot copy both wait in the first slot.
         TapCase{"OneTile", {{0.1, 2}}, 1, {"sa_3.png", "sa_3.png"}, {}},
         TapCase{"SecondTapWithinThePauseIsIgnored", {{0.1, 0}, {0.483, 1}}, 1, {"sa_1.png", "sa_1.png"}, {}},
@@ -78,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"SecondTapRightAfterThePause", {{0.1, 0}, {0.5, 1}}, 2, {"sa_1.png", "sa_1.png"}, {"sa_2.png"}},
         TapCase{"ThirdTapIsIgnored", {{0.1, 0}, {0.6, 1}, {1.2, 5}}, 2, {"sa_1.png", "sa_1.png"}, {"sa_2.png"}},
         TapCase{"ThirdTapDuringTheSecondPauseIsIgnored",
-                {{0.1, 7}, {0.6, 8}, {0.8, 9}}, 2, {"sa_8.png", "sa_8.png"}, {"sa_9.png"}},
+                {{0.1, 7}, {0.6, 8}, {0.8, 9}},
+                2,
+                {"sa_8.png", "sa_8.png"},
+                {"sa_9.png"}},
         // The same tile twice: its spare copy moves on to the second slot.
         TapCase{"TileThreeTwiceShowsItInBothSlots", {{0.1, 3}, {0.6, 3}}, 2, {"sa_4.png"}, {"sa_4.png"}}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -33,8 +33,8 @@ int ticksShown(GameHarness& game) {
 
 struct CollectCase {
     const char* name;
-    int day;      // stored "DAY"
-    int coins;    // stored "coin"
+    int day;    // stored "DAY"
+    int coins;  // stored "coin"
     int ticksBefore;
     int award;
 };
@@ -145,8 +145,7 @@ TEST(DailyBonus, BackBeforeCollectingKeepsTheBonusDueOnTheNextPlay) {
     ASSERT_EQ(game.sceneName(), "Scene_Home");
     game.tap(308, 160);
     game.runUntil(7.0);
-    EXPECT_EQ(menus_test::sceneChanges(game, "replace"),
-              (std::vector<std::string>{"Scene_Home", "Scene_DailyBonus"}));
+    EXPECT_EQ(menus_test::sceneChanges(game, "replace"), (std::vector<std::string>{"Scene_Home", "Scene_DailyBonus"}));
     EXPECT_EQ(game.count("store"), 0);
 }
 

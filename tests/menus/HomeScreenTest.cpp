@@ -67,17 +67,16 @@ TEST_P(HomeBonusDecision, PlayOpensTheBonusOnlyWhenTheCounterMeetsItsThreshold) 
     EXPECT_NEAR(replaces[0].t, 4.5 + 1.0 / 60 + 0.2, 1e-9) << "after the play button's turn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HomeBonusDecision,
-    ::testing::Values(BonusCase{"FreshInstall", -1, -1, "Scene_DailyBonus"},
-                      BonusCase{"OneCollectedCounterAtZero", 1, 0, "Scene_Age"},
-                      BonusCase{"OneCollectedCounterAtThree", 1, 3, "Scene_DailyBonus"},
-                      BonusCase{"CounterAboveItsThreshold", 1, 4, "Scene_Age"},
-                      BonusCase{"SixCollectedCounterAtEight", 6, 8, "Scene_DailyBonus"},
-                      BonusCase{"SevenCollected", 7, 0, "Scene_Age"},
-                      BonusCase{"SevenCollectedCounterAtEight", 7, 8, "Scene_Age"},
-                      BonusCase{"ManyCollected", 40, 0, "Scene_Age"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HomeBonusDecision,
+                         ::testing::Values(BonusCase{"FreshInstall", -1, -1, "Scene_DailyBonus"},
+                                           BonusCase{"OneCollectedCounterAtZero", 1, 0, "Scene_Age"},
+                                           BonusCase{"OneCollectedCounterAtThree", 1, 3, "Scene_DailyBonus"},
+                                           BonusCase{"CounterAboveItsThreshold", 1, 4, "Scene_Age"},
+                                           BonusCase{"SixCollectedCounterAtEight", 6, 8, "Scene_DailyBonus"},
+                                           BonusCase{"SevenCollected", 7, 0, "Scene_Age"},
+                                           BonusCase{"SevenCollectedCounterAtEight", 7, 8, "Scene_Age"},
+                                           BonusCase{"ManyCollected", 40, 0, "Scene_Age"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct PressCase {
     const char* name;
@@ -100,7 +99,8 @@ TEST_P(HomePlayTiming, PlayCannotBePressedUntilItHasGrownIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, HomePlayTiming,
-                         ::testing::Values(PressCase{"AtOneSecond", 1.0, false}, PressCase{"AtThreeSeconds", 3.0, false},
+                         ::testing::Values(PressCase{"AtOneSecond", 1.0, false},
+                                           PressCase{"AtThreeSeconds", 3.0, false},
                                            PressCase{"JustBeforeItGrows", 3.78, false},
                                            PressCase{"HalfGrown", 4.05, true}, PressCase{"FullyGrown", 4.5, true}),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -142,10 +142,14 @@ TEST_P(HomeMusicSwitch, TogglesTheMusicAndTheSwitchPicture) {
     game.runSeconds(0.5);
     std::vector<std::string> music;
     for (const auto& e : game.events("music")) {
-        if (e.has(R"("op":"stop")")) music.push_back("stop");
-        else if (e.has(R"("file":"m_bg.mp3","loop":true)")) music.push_back("play loop");
-        else if (e.has(R"("file":"m_bg.mp3","loop":false)")) music.push_back("play once");
-        else music.push_back(e.line);
+        if (e.has(R"("op":"stop")"))
+            music.push_back("stop");
+        else if (e.has(R"("file":"m_bg.mp3","loop":true)"))
+            music.push_back("play loop");
+        else if (e.has(R"("file":"m_bg.mp3","loop":false)"))
+            music.push_back("play once");
+        else
+            music.push_back(e.line);
     }
     EXPECT_EQ(music, c.musicEvents);
     EXPECT_EQ(getMusicState(), c.stateAfter);
@@ -211,9 +215,8 @@ TEST_F(HomeScreen, ThePuppyBlinksOpenOneSecondClosedBriefly) {
     ASSERT_NE(eyes, nullptr);
     EXPECT_EQ(eyes->parent(), node("sh_dog.png")) << "the eyes move with the puppy";
     const std::pair<double, const char*> expected[] = {
-        {0.5, "sh_eyes_Open.png"}, {1.0, "sh_eyes_close.png"}, {1.38, "sh_eyes_close.png"},
-        {1.4, "sh_eyes_Open.png"}, {2.4, "sh_eyes_close.png"}, {2.6, "sh_eyes_Open.png"},
-        {3.6, "sh_eyes_close.png"}};
+        {0.5, "sh_eyes_Open.png"},  {1.0, "sh_eyes_close.png"}, {1.38, "sh_eyes_close.png"}, {1.4, "sh_eyes_Open.png"},
+        {2.4, "sh_eyes_close.png"}, {2.6, "sh_eyes_Open.png"},  {3.6, "sh_eyes_close.png"}};
     for (auto [t, image] : expected) {
         game.runUntil(t);
         EXPECT_EQ(eyes->image(), image) << "at " << t << " s";
@@ -225,8 +228,8 @@ TEST_F(HomeScreen, TheExitDialogIsBuiltHidden) {
     game.runUntil(1.0);
     for (const char* image : {"e_overlay.png", "e_overlay_black.png"}) EXPECT_FALSE(node(image)->isShown()) << image;
     EXPECT_EQ(node("e_overlay_black.png")->opacity(), 200);
-    for (const char* image : {"e_btn_yes.png", "e_btn_no.png", "e_icon_1.PNG", "e_icon_2.png", "e_icon_3.png",
-                              "e_icon_4.png"})
+    for (const char* image :
+         {"e_btn_yes.png", "e_btn_no.png", "e_icon_1.PNG", "e_icon_2.png", "e_icon_3.png", "e_icon_4.png"})
         EXPECT_FALSE(node(image)->isShown()) << image;
     game.tap(443, 90);  // where the yes button would be
     game.tap(438, 403);

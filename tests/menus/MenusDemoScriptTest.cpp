@@ -78,8 +78,8 @@ TEST(MenusDemoScript, GoesFromAFreshInstallThroughTheMenusToTheSpa) {
     EXPECT_NE(trace.str().find(R"("ev":"tree")"), std::string::npos);
     EXPECT_NE(trace.str().find(R"("type":"Layer","name":"Scene_Spa")"), std::string::npos) << "the spa runs at the end";
 
-    const auto stored = engine::SettingsStore::parse(
-        readFile(std::filesystem::path(data.path()) / engine::SettingsStore::kFileName));
+    const auto stored =
+        engine::SettingsStore::parse(readFile(std::filesystem::path(data.path()) / engine::SettingsStore::kFileName));
     ASSERT_TRUE(stored.has_value());
     using Value = engine::SettingsStore::Value;
     const std::map<std::string, Value> expected = {{"coin", {false, 50}},  {"DAY", {false, 1}},
