@@ -59,6 +59,8 @@ std::vector<engine::ParticleSystem*> particlesOf(engine::Node& screen, std::stri
 
 // ---- what each screen gets at creation --------------------------------------------
 
+namespace {
+
 struct RowCase {
     const char* name;
     Factory factory;
@@ -77,6 +79,8 @@ struct RowCase {
 };
 
 class FrameRow : public ::testing::TestWithParam<RowCase> {};
+
+}  // namespace
 
 TEST_P(FrameRow, BuildsWhatItsRowOfTheTableSays) {
     const RowCase& c = GetParam();
@@ -286,6 +290,8 @@ TEST(NextStepButton, OnTheFoodScreenShowsThePanelFromTwoPointSevenToThreePointFo
     EXPECT_EQ(panel->numberOfRunningActions(), 0u) << "complete at 3.4 s";
 }
 
+namespace {
+
 struct PopCase {
     const char* name;
     Factory factory;
@@ -293,6 +299,8 @@ struct PopCase {
 };
 
 class SubActivityNextStep : public ::testing::TestWithParam<PopCase> {};
+
+}  // namespace
 
 TEST_P(SubActivityNextStep, PopsBackToTheTreatmentScreen) {
     const PopCase c = GetParam();
@@ -305,13 +313,14 @@ TEST_P(SubActivityNextStep, PopsBackToTheTreatmentScreen) {
     ASSERT_NE(sub, treatment);
     game.runUntil(3);
     sub->nextStepButton()->setVisible(true);
-    const Vec2 at = sub->nextStepButton()->position();
-    game.tap(at.x, at.y);
+    // Pressed through its callback: a real tap pops the screen before the test could look at it.
+    sub->MenuCloseCallback(sub->nextStepButton());
 
     EXPECT_EQ(game.sounds("m_click.mp3"), 1);
     EXPECT_FALSE(sub->nextStepButton()->isVisible());
     EXPECT_EQ(game.count("effects", "stop_all"), c.quietsAndLocks ? 1 : 0);
     EXPECT_EQ(sub->isInputLocked(), c.quietsAndLocks);
+    EXPECT_EQ(game.screen<ActivityScreen>(), sub) << "the pop waits for the end of the frame";
     game.runFrames(1);
     EXPECT_EQ(game.screen<TestTreatment>(), treatment);
     ASSERT_EQ(game.count("scene", "pop"), 1);
@@ -327,6 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SubActivityNextStep,
 
 // ---- the completion panel's buttons -------------------------------------------------------
 
+namespace {
+
 struct RouteCase {
     const char* name;
     Vec2 button;              // in panel coordinates
@@ -335,6 +346,8 @@ struct RouteCase {
 };
 
 class PanelRoute : public ::testing::TestWithParam<RouteCase> {};
+
+}  // namespace
 
 TEST_P(PanelRoute, LeavesWithAOneSecondFadeOrStays) {
     const RouteCase c = GetParam();
@@ -377,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PanelRoute,
                                            RouteCase{"MoreGames", {318, 150}, nullptr, "moreGames"}),
                          caseName<RouteCase>);
 
-TEST(PanelRoute, PlayAgainOpensAFreshCopyOfTheSameScreenWithItsStoryCard) {
+TEST(PlayAgain, OpensAFreshCopyOfTheSameScreenWithItsStoryCard) {
     GameHarness game;
     game.start(TestFood::createScene());
     game.runUntil(20);
@@ -407,6 +420,8 @@ TEST(PanelRoute, PlayAgainOpensAFreshCopyOfTheSameScreenWithItsStoryCard) {
 
 // ---- the back key ----------------------------------------------------------------------------
 
+namespace {
+
 struct BackCase {
     const char* name;
     Factory factory;
@@ -414,9 +429,11 @@ struct BackCase {
     size_t actionsAfterKey;  // on the screen, during the fade
 };
 
-class BackKey : public ::testing::TestWithParam<BackCase> {};
+class BackKeyExit : public ::testing::TestWithParam<BackCase> {};
 
-TEST_P(BackKey, LeavesHomeOnceAndAsksForTheBannerAdOneSecondLater) {
+}  // namespace
+
+TEST_P(BackKeyExit, LeavesHomeOnceAndAsksForTheBannerAdOneSecondLater) {
     const BackCase c = GetParam();
     GameHarness game;
     game.start(c.factory());
@@ -451,7 +468,7 @@ TEST_P(BackKey, LeavesHomeOnceAndAsksForTheBannerAdOneSecondLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, BackKey,
+    Screens, BackKeyExit,
     ::testing::Values(BackCase{"Spa", &TestSpa::createScene, false, 2},        // the bark and the exit
                       BackCase{"Food", &TestFood::createScene, true, 1},       // only the exit
                       BackCase{"Medicine", &TestMedicine::createScene, true, 1},
@@ -507,15 +524,19 @@ TEST(Plist, SixStepsLeaveTheBarJustShortOfFull) {
     EXPECT_EQ(game.count("sound") - game.sounds("m_dog.mp3"), 0) << "plist plays nothing; only the idle bark sounds";
 }
 
+namespace {
+
 struct SparkCase {
     const char* name;
     Factory factory;
     const char* voicePrefix;
 };
 
-class Sparking : public ::testing::TestWithParam<SparkCase> {};
+class FrameSparking : public ::testing::TestWithParam<SparkCase> {};
 
-TEST_P(Sparking, BurstsForOneSecondWithOneOfSixVoices) {
+}  // namespace
+
+TEST_P(FrameSparking, BurstsForOneSecondWithOneOfSixVoices) {
     const SparkCase c = GetParam();
     GameHarness game;
     game.start(c.factory());
@@ -547,7 +568,7 @@ TEST_P(Sparking, BurstsForOneSecondWithOneOfSixVoices) {
         EXPECT_NE(std::find(voices.begin(), voices.end(), k), voices.end()) << "voice " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Sparking,
+INSTANTIATE_TEST_SUITE_P(Screens, FrameSparking,
                          ::testing::Values(SparkCase{"Food", &TestFood::createScene, "m_random_"},
                                            SparkCase{"Medicine", &TestMedicine::createScene, "m_food_"}),
                          caseName<SparkCase>);

@@ -15,6 +15,8 @@ using kit_testing::KitStage;
 
 // ---- calculations ------------------------------------------------------------------
 
+namespace {
+
 struct SwipeCase {
     Vec2 start, end;
     float threshold;
@@ -22,6 +24,8 @@ struct SwipeCase {
 };
 
 class SwipeGesture : public ::testing::TestWithParam<SwipeCase> {};
+
+}  // namespace
 
 TEST_P(SwipeGesture, NamesTheDirectionOnlyPastTheThreshold) {
     const SwipeCase c = GetParam();
@@ -90,6 +94,8 @@ TEST(PositionSetter, MovesTheNodeAndReportsItFromTheScreenCentre) {
     EXPECT_EQ(y->string(), "Position y : 0");
 }
 
+namespace {
+
 struct UnlockCase {
     std::optional<int> selected, highest;  // nullopt: never stored
     int highestAfter;
@@ -97,6 +103,8 @@ struct UnlockCase {
 };
 
 class UnlockScene : public ::testing::TestWithParam<UnlockCase> {};
+
+}  // namespace
 
 TEST_P(UnlockScene, RaisesTheHighestLevelOnlyWhenItIsLower) {
     const UnlockCase c = GetParam();

@@ -194,12 +194,16 @@ TEST(LevelComplete, AsksForTheAdAtOnceAndPopsThePanelInFromTwoPointSeven) {
     EXPECT_EQ(s.game.count("bridge"), 1);
 }
 
+namespace {
+
 struct CoinCase {
     int amount;
     const char* text;
 };
 
 class CoinFlyIn : public ::testing::TestWithParam<CoinCase> {};
+
+}  // namespace
 
 TEST_P(CoinFlyIn, FliesToTheCounterThenWritesTheAmount) {
     const CoinCase c = GetParam();

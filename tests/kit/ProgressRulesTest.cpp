@@ -9,6 +9,9 @@
 
 using testing_support::GameHarness;
 
+namespace {
+
+// Kept to this file: other test files have case tables of the same name.
 struct BonusCase {
     int bonusStep;     // "ARRVAL"
     int bonusCounter;  // "DBCOUNT"
@@ -16,6 +19,8 @@ struct BonusCase {
 };
 
 class DailyBonusRule : public ::testing::TestWithParam<BonusCase> {};
+
+}  // namespace
 
 TEST_P(DailyBonusRule, IsDueOnlyOnTheExactThreshold) {
     const BonusCase c = GetParam();
