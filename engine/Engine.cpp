@@ -22,6 +22,7 @@ Engine::Engine(EngineConfig config)
       ads_(trace_, config.ads ? std::move(config.ads)
                               : std::make_unique<DesktopAds>([this] { return director_.time(); })),
       urls_(trace_, std::move(config.urls)),
+      textMeasure_(std::move(config.textMeasure)),
       director_(actions_, events_, trace_) {
     currentEngine = this;
     log_.setQuiet(config.quietLog);

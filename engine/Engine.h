@@ -32,6 +32,7 @@ struct EngineConfig {
     std::unique_ptr<AudioBackend> audio;     // silent when null
     std::unique_ptr<UrlBackend> urls;        // opens nothing when null
     std::unique_ptr<AdsBackend> ads;         // the desktop stand-in when null
+    TextMeasure textMeasure;                 // estimates when empty; set before the first screen is made
     bool quietLog = false;
 };
 

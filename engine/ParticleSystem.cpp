@@ -23,7 +23,11 @@ void ParticleSystem::resetSystem() {
 void ParticleSystem::stopSystem() { active_ = false; }
 
 void ParticleSystem::update(double dt) {
-    if (emitter_) emitter_->update(dt, active_);
+    if (!emitter_) return;
+    // New particles start where the system stands in the scene now; older ones stay put.
+    const Vec2 anchor{anchorPoint().x * contentSize().width, anchorPoint().y * contentSize().height};
+    emitter_->setOrigin(convertToWorldSpace(anchor));
+    emitter_->update(dt, active_);
 }
 
 void ParticleSystem::describe(JsonWriter& w) const {

@@ -1,10 +1,183 @@
 #include "host/WindowHost.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "engine/Touch.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FrameClock.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlUrls.h"
+#include "engine/sdl/WindowRenderer.h"
+#include "host/GameSession.h"
+
+#ifndef PUPCARE_RESOURCE_DIR
+#define PUPCARE_RESOURCE_DIR "resources"
+#endif
+
 namespace host {
 
-int runWindow(const Options&, std::ostream& err) {
-    err << "pupcare: this build has no window host yet; run a script with --headless --script FILE\n";
-    return 1;
+namespace {
+
+constexpr int kDesignWidth = 1096;
+constexpr int kDesignHeight = 640;
+
+// SDL's video and event subsystems for as long as the window is open.
+class SdlVideo {
+public:
+    SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo() {
+        if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_Quit();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+// The design size, shrunk (keeping its shape) to fit the screen's usable area.
+std::pair<int, int> startingWindowSize() {
+    SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kDesignWidth, kDesignHeight};
+    const double fit = std::min({1.0, 0.95 * usable.w / kDesignWidth, 0.95 * usable.h / kDesignHeight});
+    return {static_cast<int>(kDesignWidth * fit), static_cast<int>(kDesignHeight * fit)};
+}
+
+engine::sdl::UniqueRenderer makeRenderer(SDL_Window* window) {
+    engine::sdl::UniqueRenderer r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    return r;
+}
+
+}  // namespace
+
+void WindowGame::apply(const engine::sdl::WindowEvent& e) {
+    using K = engine::sdl::WindowEvent::Kind;
+    engine::Director& director = session_.engine().director();
+    switch (e.kind) {
+        case K::Quit: director.end(); return;
+        case K::Background:
+            if (background_) return;
+            background_ = true;
+            session_.app().applicationDidEnterBackground();
+            return;
+        case K::Foreground:
+            if (!background_) return;
+            background_ = false;
+            resumed_ = true;
+            session_.app().applicationWillEnterForeground();
+            return;
+        default: break;
+    }
+    if (background_) return;  // nothing reaches a game that is not on screen
+    switch (e.kind) {
+        case K::TouchDown: director.touchDown(e.point); break;
+        case K::TouchMove: director.touchMove(e.point); break;
+        case K::TouchUp: director.touchUp(e.point); break;
+        case K::Back: director.keyReleased(engine::kKeyBack); break;
+        default: break;
+    }
+}
+
+int runWindow(const Options& options, std::ostream& err) {
+    SdlVideo video;
+    if (!video.ok()) {
+        err << "pupcare: there is no display to open a window on (" << SDL_GetError()
+            << "); to run without one, play a script: pupcare --headless --script FILE\n";
+        return 1;
+    }
+    const auto [width, height] = startingWindowSize();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    engine::sdl::UniqueWindow window(
+        SDL_CreateWindow("Pup Care", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!window) {
+        err << "pupcare: cannot open a window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    engine::sdl::UniqueRenderer sdlRenderer = makeRenderer(window.get());
+    if (!sdlRenderer) {
+        err << "pupcare: cannot draw in the window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer.get(), &info);
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+
+    const std::string resourceDir = options.resourceDir.empty() ? PUPCARE_RESOURCE_DIR : options.resourceDir;
+    auto fonts = std::make_shared<engine::sdl::FontLibrary>(resourceDir);
+
+    SessionConfig config;
+    config.engine.resourceDir = resourceDir;
+    config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
+    std::string audioError;
+    if (auto audio = engine::sdl::SdlAudio::open(audioError)) config.engine.audio = std::move(audio);
+    else err << "pupcare: " << audioError << "; playing without sound\n";
+    config.engine.urls = std::make_unique<engine::sdl::SdlUrls>();
+    config.engine.textMeasure = [fonts](const std::string& text, const std::string& font, float size) {
+        return fonts->measure(text, font, size);
+    };
+    config.firstScene = options.sceneName;
+    std::ofstream traceFile;
+    if (!options.tracePath.empty()) {
+        traceFile.open(options.tracePath);
+        if (!traceFile) {
+            err << "pupcare: cannot write trace " << options.tracePath << '\n';
+            return 1;
+        }
+        config.trace = &traceFile;
+    }
+    std::string error;
+    auto session = GameSession::launch(std::move(config), error);
+    if (!session) {
+        err << "pupcare: " << error << '\n';
+        return 2;
+    }
+    engine::Director& director = session->engine().director();
+    engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, accelerated);
+    WindowGame game(*session);
+    engine::sdl::WindowEventTranslator translator(director.designSize());
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window.get(), &windowW, &windowH);
+    translator.setWindowSize({static_cast<float>(windowW), static_cast<float>(windowH)});
+
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    engine::sdl::FrameClock clock;
+    clock.reset(SDL_GetPerformanceCounter());
+    Uint64 nextFrame = SDL_GetPerformanceCounter();
+    while (!director.hasEnded()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0)
+            if (auto e = translator.translate(event)) game.apply(*e);
+        if (director.hasEnded()) break;
+        if (game.inBackground()) {
+            SDL_WaitEventTimeout(nullptr, 100);  // asleep until the window comes back
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (game.takeResumed()) {
+            clock.reset(now);  // the time away is not game time
+            nextFrame = now;
+        }
+        session->frame(clock.step(now, ticksPerSecond));
+        if (director.hasEnded()) break;
+        renderer.render(director);
+
+        // Hold the frame rate at the animation interval, with or without vsync.
+        const auto interval = static_cast<Uint64>(director.animationInterval() * static_cast<double>(ticksPerSecond));
+        nextFrame += interval;
+        now = SDL_GetPerformanceCounter();
+        if (nextFrame > now) SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / ticksPerSecond));
+        else if (now - nextFrame > interval) nextFrame = now;  // fell behind: do not rush to catch up
+    }
+    return 0;
 }
 
 }  // namespace host

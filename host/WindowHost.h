@@ -3,10 +3,38 @@
 
 #include <ostream>
 
+#include "engine/sdl/WindowEvents.h"
 #include "host/Options.h"
 
 namespace host {
 
+class GameSession;
+
+// Opens the window and plays until it is closed or the game ends. Returns the
+// exit status: 0 when the game ended, 1 without a display, 2 for a bad setting.
 int runWindow(const Options& options, std::ostream& err);
+
+// What the window's events do to a running game: touches and the back key go
+// to the director (the back key on release); minimising sends the app to the
+// background and restoring brings it back, once each; closing the window ends
+// the game the way the exit dialog's yes button does.
+class WindowGame {
+public:
+    explicit WindowGame(GameSession& session) : session_(session) {}
+
+    void apply(const engine::sdl::WindowEvent& event);
+    bool inBackground() const { return background_; }
+    // True once after the app came back: the frame clock starts again from then.
+    bool takeResumed() {
+        const bool r = resumed_;
+        resumed_ = false;
+        return r;
+    }
+
+private:
+    GameSession& session_;
+    bool background_ = false;
+    bool resumed_ = false;
+};
 
 }  // namespace host

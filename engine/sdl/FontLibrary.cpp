@@ -1,0 +1,132 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Engine.h"
+
+namespace engine::sdl {
+
+namespace {
+
+bool isFontFileName(const std::string& name) {
+    std::string ext = std::filesystem::path(name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".ttf" || ext == ".otf" || ext == ".ttc";
+}
+
+bool sameName(std::string a, std::string b) {
+    auto lower = [](std::string& s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    };
+    lower(a);
+    lower(b);
+    return a == b;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The file fontconfig picks for a pattern, and the family it belongs to.
+std::pair<std::string, std::string> fontconfigMatch(const std::string& pattern) {
+    std::pair<std::string, std::string> found;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (pat == nullptr) return found;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    if (match != nullptr) {
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found.first = reinterpret_cast<char*>(file);
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+            found.second = reinterpret_cast<char*>(family);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return found;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::string resourceDir) : resourceDir_(std::move(resourceDir)) {
+    ready_ = TTF_Init() == 0;
+    if (!ready_) warnOnce("SDL_ttf", std::string("fonts cannot be used: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_)
+        if (font != nullptr) TTF_CloseFont(font);
+    if (ready_) TTF_Quit();
+}
+
+std::string FontLibrary::findSystemFont(const std::string& family) const {
+    if (!FcInit()) return {};
+    const auto [file, matchedFamily] = fontconfigMatch(family);
+    if (file.empty() || !fileExists(file)) return {};
+    // fontconfig always answers with something: its default font means it knows no such family.
+    const auto fallback = fontconfigMatch("");
+    if (file == fallback.first && !sameName(matchedFamily, family)) return {};
+    return file;
+}
+
+std::string FontLibrary::resolve(const std::string& font) {
+    auto it = paths_.find(font);
+    if (it != paths_.end()) return it->second;
+    const std::string bundled = resourceDir_ + "/" + kBundledFont;
+    std::string path;
+    if (isFontFileName(font)) {
+        if (fileExists(resourceDir_ + "/" + font)) path = resourceDir_ + "/" + font;
+        else if (fileExists(font)) path = font;
+    } else if (!font.empty()) {
+        path = findSystemFont(font);
+    }
+    if (path.empty()) {
+        path = bundled;
+        if (font != kBundledFont)
+            warnOnce(font, "font \"" + font + "\" is not available; labels use " + std::string(kBundledFont));
+    }
+    paths_.emplace(font, path);
+    return path;
+}
+
+TTF_Font* FontLibrary::open(const std::string& font, float size) {
+    if (!ready_) return nullptr;
+    const int points = std::max(1, static_cast<int>(std::lround(size)));
+    const std::string path = resolve(font);
+    auto key = std::make_pair(path, points);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), points);
+    if (f == nullptr) warnOnce(path, "font file " + path + " cannot be opened: " + TTF_GetError());
+    fonts_.emplace(std::move(key), f);
+    return f;
+}
+
+Size FontLibrary::measure(const std::string& text, const std::string& font, float size) {
+    TTF_Font* f = open(font, size);
+    if (f == nullptr) return estimateTextSize(text, size);
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+        w = 0;
+        h = TTF_FontHeight(f);
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+UniqueSurface FontLibrary::render(const std::string& text, const std::string& font, float size) {
+    if (text.empty()) return nullptr;
+    TTF_Font* f = open(font, size);
+    if (f == nullptr) return nullptr;
+    return UniqueSurface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,47 @@
+#pragma once
+// Fonts for labels, through SDL_ttf. A label names a font file from the
+// resources ("f_DalelandsUncialCondensed.otf") or a system font ("Arial"),
+// which fontconfig finds; anything that cannot be found is drawn in the
+// game's own bundled font, with one warning.
+//
+// Sizes are design units: a 32-unit font is opened at 32 points, so text is
+// measured and drawn at design size and stretched with everything else.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/Geometry.h"
+#include "engine/sdl/SdlHandles.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+class FontLibrary {
+public:
+    static constexpr const char* kBundledFont = "f_DalelandsUncialCondensed.otf";
+
+    explicit FontLibrary(std::string resourceDir);
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary();
+
+    // The label's size; an estimate when no font at all can be opened.
+    Size measure(const std::string& text, const std::string& font, float size);
+    // The text in white on transparent (tinted when drawn); null for empty text or no font.
+    UniqueSurface render(const std::string& text, const std::string& font, float size);
+    // The font file used for a font name.
+    std::string resolve(const std::string& font);
+
+private:
+    TTF_Font* open(const std::string& font, float size);
+    std::string findSystemFont(const std::string& family) const;
+
+    std::string resourceDir_;
+    bool ready_ = false;
+    std::map<std::string, std::string, std::less<>> paths_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,29 @@
+#include "engine/sdl/QuadBatch.h"
+
+namespace engine::sdl {
+
+void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]) {
+    if (quads_ > 0 && (texture != texture_ || blend != blend_)) flush();
+    texture_ = texture;
+    blend_ = blend;
+    vertices_.insert(vertices_.end(), corners, corners + 4);
+    ++quads_;
+    // Two triangles a quad; the pattern never changes, so indices only grow.
+    if (indices_.size() < quads_ * 6) {
+        const int base = static_cast<int>(quads_ - 1) * 4;
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+}
+
+void QuadBatch::flush() {
+    if (quads_ == 0) return;
+    if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, blend_);
+    else SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(quads_ * 6));
+    ++calls_;
+    vertices_.clear();
+    quads_ = 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,34 @@
+#pragma once
+// Collects textured (or plain coloured) quads and sends every run of quads
+// that share a texture and a blend mode to the renderer in one
+// SDL_RenderGeometry call. Anything else drawn in between must flush first,
+// so the drawing order stays the order of the scene graph. The buffers keep
+// their size between frames: a steady scene allocates nothing.
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine::sdl {
+
+class QuadBatch {
+public:
+    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Corners in order around the quad; texture may be null for a plain quad.
+    void add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]);
+    void flush();
+    // Renderer calls made so far (geometry calls of this batch), for measuring.
+    unsigned long calls() const { return calls_; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    size_t quads_ = 0;
+    unsigned long calls_ = 0;
+};
+
+}  // namespace engine::sdl

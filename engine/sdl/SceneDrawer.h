@@ -1,0 +1,80 @@
+#pragma once
+// Draws what the director shows onto an SDL renderer, in one pass over the
+// scene graph: sprites and menu items, labels, bar progress timers and
+// particle systems, with each node's full transform, anchor, opacity, tint,
+// flips and z-order, and the fade and page-turn transitions between scenes.
+//
+// Quads that are neither rotated, skewed nor flipped take the renderer's
+// plain copy, the software renderer's fast path; the rest are batched into
+// geometry calls, one per run of quads that share a texture.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Geometry.h"
+#include "engine/sdl/LabelTextures.h"
+#include "engine/sdl/QuadBatch.h"
+#include "engine/sdl/TextureStore.h"
+
+namespace engine {
+class Director;
+class Engine;
+class Node;
+class Scene;
+class Label;
+class ParticleSystem;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontLibrary> fonts, bool smoothScaling);
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Clears the output (w × h pixels) and draws the frame stretched over all of it.
+    void draw(const Director& director, int width, int height);
+
+    TextureStore& textures() { return textures_; }
+    const QuadBatch& batch() const { return batch_; }
+
+private:
+    void drawScene(const Scene& scene, const Affine& sceneToPixels);
+    void visit(const Node& node, const Affine& parentToPixels);
+    void drawNode(const Node& node, const Affine& toPixels);
+    void drawSprite(const Sprite& sprite, const Affine& toPixels);
+    void drawLabel(const Label& label, const Affine& toPixels);
+    void drawProgress(const ProgressTimer& bar, const Affine& toPixels);
+    void drawParticles(const ParticleSystem& system);
+
+    // Draws the part `region` of a picture; region and toPixels are in the
+    // picture's own coordinates (origin bottom-left, its logical size).
+    void drawPicture(const GpuPicture& pic, const Affine& toPixels, Rect region, SDL_Color color, bool flipX,
+                     bool flipY, SDL_BlendMode blend, bool mayCopy = true);
+    void copyPicture(const GpuPicture& pic, const Affine& toPixels, Rect shown, SDL_Color color, SDL_BlendMode blend);
+
+    void drawFade(const Scene* outgoing, const Scene* incoming, double progress, const Affine& root, int w, int h);
+    void drawPageTurn(const Scene* outgoing, const Scene* incoming, double progress, bool backwards,
+                      const Affine& root);
+    void drawFold(const Affine& root, float edgeX, float lift, float turned);
+    void plainQuad(const Affine& toPixels, Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb, SDL_Color cc,
+                   SDL_Color cd);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontLibrary> fonts_;
+    TextureStore textures_;
+    LabelTextures labels_;
+    QuadBatch batch_;
+    Affine sceneToPixels_;
+    Size design_{1096, 640};
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,84 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kFirstChannels = 16;
+constexpr int kMostChannels = 64;  // plenty for overlapping effects; past that an effect is skipped
+}  // namespace
+
+void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void SdlAudio::MusicDeleter::operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+
+std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = std::string("no audio device: ") + Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->channels_ = Mix_AllocateChannels(kFirstChannels);
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    effects_.clear();
+    music_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::effect(const std::string& path) {
+    auto it = effects_.find(path);
+    if (it != effects_.end()) return it->second.get();
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+    return effects_.emplace(path, chunk).first->second.get();
+}
+
+Mix_Music* SdlAudio::music(const std::string& path) {
+    auto it = music_.find(path);
+    if (it != music_.end()) return it->second.get();
+    Mix_Music* m = Mix_LoadMUS(path.c_str());
+    if (m == nullptr) warnOnce(path, "music " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+    return music_.emplace(path, m).first->second.get();
+}
+
+void SdlAudio::playEffect(const std::string& path) {
+    Mix_Chunk* chunk = effect(path);
+    if (chunk == nullptr) return;
+    if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
+    // Every channel busy: open a few more rather than drop the sound.
+    if (channels_ >= kMostChannels) return;
+    channels_ = Mix_AllocateChannels(channels_ + 8);
+    Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SdlAudio::stopAllEffects() { Mix_HaltChannel(-1); }  // channels only: the music stream plays on
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    Mix_Music* m = music(path);
+    if (m != nullptr) Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void SdlAudio::stopMusic() { Mix_HaltMusic(); }
+
+int SdlAudio::effectsPlaying() const { return Mix_Playing(-1); }
+
+bool SdlAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
+
+}  // namespace engine::sdl

@@ -1,0 +1,30 @@
+#pragma once
+// Owning handles for SDL objects, so every texture, surface and window is
+// released exactly once, in reverse order of creation.
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine::sdl {
+
+struct SdlDeleter {
+    void operator()(SDL_Texture* t) const;
+    void operator()(SDL_Surface* s) const;
+    void operator()(SDL_Renderer* r) const;
+    void operator()(SDL_Window* w) const;
+};
+
+using UniqueTexture = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using UniqueSurface = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using UniqueRenderer = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using UniqueWindow = std::unique_ptr<SDL_Window, SdlDeleter>;
+
+// A warning about one file, once, in the running engine's log (standard error without one).
+void warnOnce(const std::string& file, const std::string& text);
+
+}  // namespace engine::sdl
