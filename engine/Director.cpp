@@ -107,6 +107,12 @@ void Director::apply(Pending p) {
                 old = std::move(stack_.back());
                 stack_.pop_back();
             }
+            // A new screen replaces the whole stack: a paused parent under a pushed
+            // screen that leaves for another screen would never run again.
+            while (!stack_.empty()) {
+                stack_.back()->exitTree();
+                stack_.pop_back();
+            }
             Scene* incoming = p.scene.get();
             stack_.push_back(std::move(p.scene));
             traceScene(old ? "replace" : "run", incoming, p.transition);

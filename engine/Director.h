@@ -27,6 +27,7 @@ public:
     ~Director();
 
     void runWithScene(std::unique_ptr<Scene> scene);
+    // The new scene takes the place of the running one and of any scenes paused under it.
     void replaceScene(std::unique_ptr<Scene> scene, Transition t = {});
     void pushScene(std::unique_ptr<Scene> scene, Transition t = {});
     void popScene();

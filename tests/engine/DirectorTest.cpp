@@ -149,3 +149,18 @@ TEST(Director, AReplacedSceneWithoutTransitionGoesAtOnce) {
     EXPECT_EQ(d, 1);
     EXPECT_EQ(game.sceneName(), "B");
 }
+
+TEST(Director, ReplacingAPushedSceneFreesTheSceneBeneathToo) {
+    GameHarness game;
+    int d = 0;
+    game.start(probeScene("Parent", &d));
+    game.director().pushScene(probeScene("Child", &d));
+    game.director().applyPendingChanges();
+    game.director().replaceScene(probeScene("Home", &d), Transition::fade(1.0));
+    game.director().applyPendingChanges();
+    EXPECT_EQ(d, 1) << "the paused parent goes at once";
+    EXPECT_EQ(game.director().sceneBelow(), nullptr);
+    game.runSeconds(1.0);
+    EXPECT_EQ(d, 2);
+    EXPECT_EQ(game.sceneName(), "Home");
+}
