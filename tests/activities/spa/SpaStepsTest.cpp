@@ -127,6 +127,7 @@ TEST(SpaSteps, LiftingTheFingerHalfwaySendsThePaintBrushHomeAndKeepsTheSpot) {
 }
 
 // A tool that cleans with its tip does not clean under the finger.
+namespace {
 struct TipCase {
     const char* name;
     Step step;
@@ -134,6 +135,8 @@ struct TipCase {
     bool cleans;
 };
 void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
+Vec2 middleOf(const Rect& r) { return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}; }
+}  // namespace
 
 class SpaToolTip : public ::testing::TestWithParam<TipCase> {};
 
@@ -149,8 +152,6 @@ TEST_P(SpaToolTip, CleansWhereTheToolTouches) {
     EXPECT_EQ(p.tool(c.step).position(), finger) << "the tool sits on the finger";
     EXPECT_EQ(spot.opacity() != before, c.cleans) << "opacity " << static_cast<int>(spot.opacity());
 }
-
-Vec2 middleOf(const Rect& r) { return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpaToolTip,
                          ::testing::Values(
@@ -185,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpaToolTip,
 
 // One hit short leaves the spot unfinished; the next finishes it, snaps its
 // opacity and sparkles; the step's end empties the bar.
+namespace {
 struct ThresholdCase {
     const char* name;
     Step step;
@@ -193,6 +195,7 @@ struct ThresholdCase {
     int opacityDone;
 };
 void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
+}  // namespace
 
 class SpaThreshold : public ::testing::TestWithParam<ThresholdCase> {};
 
