@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kMostParticles = 10000;  // a guard against a damaged file asking for millions
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+// Frame steps of 1/60 s do not add up exactly; a particle due on this frame is emitted on it.
+constexpr double kTimeEpsilon = 1e-7;
 
 // ---- reading the property list ------------------------------------------------------
 
@@ -267,6 +269,8 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::parse(std::string_view xml, co
         return nullptr;
     }
     auto emitter = std::make_unique<ParticleEmitter>(std::move(*definition), name);
+    if (!emitter->definition().embeddedTexture && emitter->textureName().empty())
+        log.warnOnce(name + "#texture", "particle definition " + name + " names no texture; a placeholder is drawn");
     if (emitter->definition().embeddedTexture) {
         std::string why;
         auto picture = decodeEmbeddedPicture(values->at("textureImageData"), emitter->embeddedKey(), why);
@@ -361,7 +365,7 @@ void ParticleEmitter::update(double dt, bool emitting) {
     const size_t most = static_cast<size_t>(d.maxParticles);
     if (emitting && withinDuration() && d.emissionRate > 0) {
         emitBacklog_ += dt * d.emissionRate;
-        while (emitBacklog_ >= 1.0 && particles_.size() < most) {
+        while (emitBacklog_ >= 1.0 - kTimeEpsilon && particles_.size() < most) {
             emitOne();
             emitBacklog_ -= 1.0;
         }

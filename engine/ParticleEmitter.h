@@ -96,7 +96,7 @@ public:
     const ParticleDefinition& definition() const { return definition_; }
     ParticleBlend blend() const;
     // Whether the duration still allows emission (always true for endless systems).
-    bool withinDuration() const { return definition_.duration < 0 || elapsed_ < definition_.duration; }
+    bool withinDuration() const { return definition_.duration < 0 || elapsed_ + 1e-7 < definition_.duration; }
 
     // The picture to draw each particle with: the pixels stored in the file when
     // it has them, otherwise the picture named by textureFileName.

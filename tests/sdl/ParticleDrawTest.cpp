@@ -1,0 +1,108 @@
+// Particle systems on screen: where the particles are, their colour and blending.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "sdl/RenderFixture.h"
+
+using testing_support::colorNear;
+using testing_support::kBlack;
+using testing_support::kRed;
+using testing_support::kWhite;
+using testing_support::RenderFixture;
+using testing_support::Rgba;
+
+namespace {
+
+// A still red square particle, 20 units wide, one a frame, living long.
+std::string stillParticles(int most, int blendDestination) {
+    const std::map<std::string, std::string> v = {
+        {"maxParticles", std::to_string(most)}, {"particleLifespan", "30"},  {"emissionRate", "60"},
+        {"startParticleSize", "20"},            {"finishParticleSize", "20"}, {"startColorRed", "1"},
+        {"startColorAlpha", "1"},               {"finishColorRed", "1"},     {"finishColorAlpha", "1"},
+        {"blendFuncSource", "770"},             {"blendFuncDestination", std::to_string(blendDestination)}};
+    std::ostringstream out;
+    out << "<plist version=\"1.0\"><dict>";
+    for (const auto& [k, value] : v) out << "<key>" << k << "</key><real>" << value << "</real>";
+    out << "<key>textureFileName</key><string>dot.png</string></dict></plist>";
+    return out.str();
+}
+
+class ParticleDraw : public RenderFixture {
+protected:
+    ParticleDraw() {
+        solidPicture("dot.png", 4, 4, kWhite);
+        solidPicture("grey.png", 100, 100, Rgba{100, 100, 100, 255});
+    }
+    engine::ParticleSystem* system(const std::string& file, engine::Vec2 at) {
+        auto* ps = scene().add(engine::ParticleSystem::create(file), 10);
+        ps->setPosition(at);
+        return ps;
+    }
+};
+
+TEST_F(ParticleDraw, ParticlesShowWhereTheyWereEmittedInTheirColour) {
+    writeResource("p_still.plist", stillParticles(1, 771));
+    engine::ParticleSystem* ps = system("p_still.plist", {300, 300});
+    frames(2);
+    EXPECT_TRUE(colorNear(drawAndRead(300, 300), kRed)) << "the white texture tinted red";
+    EXPECT_TRUE(colorNear(read(308, 308), kRed)) << "20 units across";
+    EXPECT_TRUE(colorNear(read(313, 300), kBlack));
+    ps->setPosition({600, 300});
+    frames(2);
+    EXPECT_TRUE(colorNear(drawAndRead(300, 300), kRed)) << "the particle stays behind";
+    EXPECT_TRUE(colorNear(read(600, 300), kBlack)) << "no room for a second one";
+    ps->setVisible(false);
+    EXPECT_TRUE(colorNear(drawAndRead(300, 300), kBlack));
+}
+
+struct BlendCase {
+    const char* name;
+    int destination;
+    Rgba onGrey;
+};
+
+class ParticleBlending : public ParticleDraw, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(ParticleBlending, FollowsTheFilesBlendFunctions) {
+    writeResource("p_blend.plist", stillParticles(1, GetParam().destination));
+    scene().add(engine::Sprite::create("grey.png"))->setPosition({300, 300});
+    system("p_blend.plist", {300, 300});
+    frames(1);
+    EXPECT_TRUE(colorNear(drawAndRead(300, 300), GetParam().onGrey));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleBlending,
+                         ::testing::Values(BlendCase{"Normal", 771, kRed},
+                                           BlendCase{"Additive", 1, Rgba{255, 100, 100, 255}}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(ParticleDraw, TheFingerTrailDrawsWithTheTextureInsideItsFile) {
+    copyRealResource("p_touch.plist");
+    system("p_touch.plist", {548, 320});
+    frames(20);
+    draw();
+    int lit = 0;
+    for (float y = 270; y < 370; y += 2)
+        for (float x = 498; x < 598; x += 2) {
+            const Rgba c = read(x, y);
+            if (c.r + c.g + c.b > 90) ++lit;
+        }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(warningsAbout("p_touch"), 0);
+}
+
+TEST_F(ParticleDraw, ABrokenFileDrawsNothingAndWarnsOnce) {
+    writeResource("p_bad.plist", "<plist><dict><key>maxParticles</key>");
+    system("p_bad.plist", {300, 300});
+    system("p_bad.plist", {500, 300});
+    frames(5);
+    EXPECT_TRUE(colorNear(drawAndRead(300, 300), kBlack));
+    EXPECT_EQ(warningsAbout("p_bad.plist"), 1);
+}
+
+}  // namespace
