@@ -1,0 +1,163 @@
+// The window host: what window events do to the game, and the program's exits.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/ProgressTimer.h"
+#include "engine/sdl/WindowEvents.h"
+#include "host/GameSession.h"
+#include "host/WindowHost.h"
+
+using engine::sdl::WindowEvent;
+using K = WindowEvent::Kind;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string tempDir() {
+    std::string dir = (std::filesystem::temp_directory_path() / "pupcare-window-XXXXXX").string();
+    return mkdtemp(dir.data()) != nullptr ? dir : std::string();
+}
+
+class WindowGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = tempDir();
+        host::SessionConfig config;
+        config.engine.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
+        config.engine.dataDir = dir_;
+        config.engine.quietLog = true;
+        config.firstScene = "Scene_Loading";
+        config.trace = &trace_;
+        std::string error;
+        session_ = host::GameSession::launch(std::move(config), error);
+        ASSERT_TRUE(session_) << error;
+        game_ = std::make_unique<host::WindowGame>(*session_);
+    }
+    void TearDown() override {
+        game_.reset();
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) session_->frame(kFrame);
+    }
+    float bar() {
+        auto* layer = session_->engine().director().runningScene()->children().front().get();
+        return dynamic_cast<engine::ProgressTimer&>(*layer->children().back()).percentage();
+    }
+
+    std::string dir_;
+    std::ostringstream trace_;
+    std::unique_ptr<host::GameSession> session_;
+    std::unique_ptr<host::WindowGame> game_;
+};
+
+TEST_F(WindowGameTest, BackgroundThenForegroundResumesTheLoadingBarWhereItWas) {
+    frames(60);  // 1.0 s: 30 %
+    EXPECT_FLOAT_EQ(bar(), 30);
+    game_->apply({K::Background, {}});
+    game_->apply({K::Background, {}});  // minimised and hidden: once is enough
+    EXPECT_TRUE(game_->inBackground());
+    EXPECT_FALSE(session_->engine().director().isAnimating());
+    frames(600);  // ten seconds away: nothing moves
+    EXPECT_FLOAT_EQ(bar(), 30);
+    EXPECT_NEAR(session_->engine().director().time(), 1.0, 1e-9);
+    game_->apply({K::Foreground, {}});
+    EXPECT_TRUE(game_->takeResumed());
+    EXPECT_FALSE(game_->takeResumed()) << "reported once";
+    frames(29);
+    EXPECT_FLOAT_EQ(bar(), 30);
+    frames(1);  // 1.5 s of game time
+    EXPECT_FLOAT_EQ(bar(), 40);
+    const std::string t = trace_.str();
+    EXPECT_EQ(t.find(R"("ev":"animation","op":"stop")"), t.rfind(R"("ev":"animation","op":"stop")")) << "once";
+    EXPECT_NE(t.find(R"("ev":"animation","op":"start")"), std::string::npos);
+}
+
+TEST_F(WindowGameTest, ClosingTheWindowEndsTheGameCleanly) {
+    game_->apply({K::Quit, {}});
+    EXPECT_TRUE(session_->engine().director().hasEnded());
+    EXPECT_NE(trace_.str().find(R"("ev":"exit","status":0)"), std::string::npos);
+}
+
+TEST_F(WindowGameTest, TouchesAndTheBackKeyReachTheDirector) {
+    // The loading screen ignores both; nothing crashes and the game runs on.
+    game_->apply({K::TouchDown, {548, 125}});
+    game_->apply({K::TouchMove, {550, 125}});
+    game_->apply({K::TouchUp, {550, 125}});
+    game_->apply({K::Back, {}});
+    frames(30);
+    EXPECT_FLOAT_EQ(bar(), 20);
+    EXPECT_FALSE(session_->engine().director().hasEnded());
+}
+
+// ---- the program -------------------------------------------------------------------------
+
+struct ProgramRun {
+    int status = -1;
+    std::string err;
+};
+
+// Runs pupcare with the given environment changes; stops it with SIGTERM (as closing the
+// window does) once its trace shows the first scene, if stopWhenRunning.
+ProgramRun runProgram(const std::string& env, const std::string& args, bool stopWhenRunning) {
+    const std::string dir = tempDir();
+    const std::string errFile = dir + "/err.txt", traceFile = dir + "/trace.jsonl";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string cmd = "exec env " + env + " " + PUPCARE_BINARY + " --data-dir " + dir + " --trace " +
+                                traceFile + " " + args + " 2>" + errFile;
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ProgramRun r;
+    if (stopWhenRunning) {
+        for (int i = 0; i < 400; ++i) {  // at most 20 s for the first scene to appear
+            std::ifstream t(traceFile);
+            std::stringstream s;
+            s << t.rdbuf();
+            if (s.str().find("\"ev\":\"scene\"") != std::string::npos) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGTERM);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    std::stringstream e;
+    e << std::ifstream(errFile).rdbuf();
+    r.err = e.str();
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+TEST(WindowProgram, WithoutADisplayItSaysSoAndExitsWithOne) {
+    const ProgramRun r = runProgram("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless --script"), std::string::npos) << r.err;
+}
+
+TEST(WindowProgram, RunsInAWindowAndEndsWithZeroWhenClosed) {
+    const ProgramRun r = runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "--scene Scene_Loading", true);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(WindowProgram, AnUnknownSceneIsABadSetting) {
+    const ProgramRun r = runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "--scene Scene_Nowhere", false);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Scene_Nowhere"), std::string::npos) << r.err;
+}
+
+}  // namespace
