@@ -140,6 +140,8 @@ int runWindow(const Options& options, std::ostream& err) {
         err << "pupcare: " << error << '\n';
         return 2;
     }
+    session->engine().log().write("window", std::string("drawing with SDL's ") + info.name + " renderer" +
+                                                (accelerated ? "" : " (software)"));
     engine::Director& director = session->engine().director();
     engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, accelerated);
     WindowGame game(*session);
