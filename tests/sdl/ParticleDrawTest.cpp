@@ -5,8 +5,10 @@
 #include <map>
 #include <sstream>
 
+#include "engine/ParticleEmitter.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "engine/sdl/SceneDrawer.h"
 #include "sdl/RenderFixture.h"
 
 using testing_support::colorNear;
@@ -94,6 +96,37 @@ TEST_F(ParticleDraw, TheFingerTrailDrawsWithTheTextureInsideItsFile) {
         }
     EXPECT_GT(lit, 20);
     EXPECT_EQ(warningsAbout("p_touch"), 0);
+}
+
+TEST_F(ParticleDraw, AllParticlesOfASystemGoToTheRendererInOneCall) {
+    writeResource("p_ten.plist", stillParticles(10, 771));
+    engine::ParticleSystem* ps = system("p_ten.plist", {300, 300});
+    frames(12);
+    ASSERT_EQ(ps->emitter()->particles().size(), 10u);
+    const auto& batch = renderer().drawer().batch();
+    const unsigned long before = batch.calls();
+    draw();
+    EXPECT_EQ(batch.calls() - before, 1u);
+}
+
+TEST_F(ParticleDraw, TurnedPicturesShareACallOnlyWhileTheyShareATexture) {
+    auto turned = [this](const char* image, float x) {
+        engine::Sprite* s = scene().add(engine::Sprite::create(image));
+        s->setPosition({x, 300});
+        s->setRotation(30);
+    };
+    turned("dot.png", 100);
+    turned("dot.png", 200);
+    turned("dot.png", 300);
+    const auto& batch = renderer().drawer().batch();
+    unsigned long before = batch.calls();
+    draw();
+    EXPECT_EQ(batch.calls() - before, 1u);
+    turned("grey.png", 400);
+    turned("dot.png", 500);
+    before = batch.calls();
+    draw();
+    EXPECT_EQ(batch.calls() - before, 3u) << "the order of drawing is kept";
 }
 
 TEST_F(ParticleDraw, ABrokenFileDrawsNothingAndWarnsOnce) {
