@@ -62,7 +62,8 @@ std::unique_ptr<engine::Scene> busyScreen(int tools) {
         add(layer, {548, 320}, 1);
     const char* toolPictures[] = {"c_coin.png", "c_home.png", "c_next.png", "sa_1.png", "sa_2.png", "c_video.png"};
     for (int i = 0; i < tools; ++i) {
-        Sprite* s = add(toolPictures[i % 6], {60.0f + static_cast<float>((i * 97) % 980), 60.0f + static_cast<float>((i * 53) % 520)}, 5);
+        Sprite* s = add(toolPictures[i % 6],
+                        {60.0f + static_cast<float>((i * 97) % 980), 60.0f + static_cast<float>((i * 53) % 520)}, 5);
         if (i % 3 == 0) s->runAction(repeatForever(rotateBy(2.0, 360)));
         if (i % 3 == 1) s->runAction(repeatForever(sequence(scaleTo(0.5, 1.2f), scaleTo(0.5, 1.0f))));
         if (i % 5 == 0) s->setFlippedX(true);

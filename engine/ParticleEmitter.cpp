@@ -50,8 +50,10 @@ std::optional<PlistValues> readPlistDict(std::string_view xml, std::string& erro
         const std::string kind = value->Name();
         const char* keyText = key->GetText();
         if (keyText == nullptr) continue;
-        if (kind == "true" || kind == "false") values[keyText] = kind;
-        else values[keyText] = value->GetText() != nullptr ? value->GetText() : "";
+        if (kind == "true" || kind == "false")
+            values[keyText] = kind;
+        else
+            values[keyText] = value->GetText() != nullptr ? value->GetText() : "";
     }
     return values;
 }
@@ -106,7 +108,8 @@ std::optional<ParticleDefinition> readDefinition(const PlistValues& values, std:
         return std::nullopt;
     }
     d.mode = type == 1 ? ParticleDefinition::Mode::Radius : ParticleDefinition::Mode::Gravity;
-    d.maxParticles = static_cast<int>(std::clamp(in.number("maxParticles", 0), 0.0f, static_cast<float>(kMostParticles)));
+    d.maxParticles =
+        static_cast<int>(std::clamp(in.number("maxParticles", 0), 0.0f, static_cast<float>(kMostParticles)));
     d.duration = in.number("duration", -1);
     d.life = in.number("particleLifespan", 0);
     d.lifeVariance = in.number("particleLifespanVariance", 0);
@@ -278,9 +281,9 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::parse(std::string_view xml, co
             emitter->setEmbeddedPicture(std::move(picture));
         } else {
             const std::string& file = emitter->textureName();
-            log.warnOnce(name + "#texture", "particle definition " + name + ": " + why + "; " +
-                                                (file.empty() ? "a placeholder is drawn"
-                                                              : "drawing " + file + " instead"));
+            log.warnOnce(name + "#texture",
+                         "particle definition " + name + ": " + why + "; " +
+                             (file.empty() ? "a placeholder is drawn" : "drawing " + file + " instead"));
         }
     }
     return emitter;

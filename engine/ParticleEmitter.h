@@ -37,8 +37,8 @@ struct ParticleDefinition {
     enum class Mode { Gravity, Radius };
     Mode mode = Mode::Gravity;
     int maxParticles = 0;
-    float duration = -1;       // seconds of emission after a restart; -1 is endless
-    float emissionRate = 0;    // particles per second (maxParticles / particleLifespan when the file has none)
+    float duration = -1;     // seconds of emission after a restart; -1 is endless
+    float emissionRate = 0;  // particles per second (maxParticles / particleLifespan when the file has none)
     float life = 0, lifeVariance = 0;
     float angle = 0, angleVariance = 0;  // degrees, 0 right, 90 up
     float speed = 0, speedVariance = 0;
@@ -57,8 +57,8 @@ struct ParticleDefinition {
     float startSpin = 0, startSpinVariance = 0;  // degrees, clockwise
     float endSpin = 0, endSpinVariance = 0;
     int blendSource = 770, blendDestination = 771;  // GL blend constants
-    std::string textureFileName;  // a picture in the resources
-    bool embeddedTexture = false; // the file carries its own pixels (textureImageData)
+    std::string textureFileName;                    // a picture in the resources
+    bool embeddedTexture = false;                   // the file carries its own pixels (textureImageData)
 };
 
 struct Particle {

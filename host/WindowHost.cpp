@@ -62,7 +62,9 @@ void WindowGame::apply(const engine::sdl::WindowEvent& e) {
     using K = engine::sdl::WindowEvent::Kind;
     engine::Director& director = session_.engine().director();
     switch (e.kind) {
-        case K::Quit: director.end(); return;
+        case K::Quit:
+            director.end();
+            return;
         case K::Background:
             if (background_) return;
             background_ = true;
@@ -74,15 +76,25 @@ void WindowGame::apply(const engine::sdl::WindowEvent& e) {
             resumed_ = true;
             session_.app().applicationWillEnterForeground();
             return;
-        default: break;
+        default:
+            break;
     }
     if (background_) return;  // nothing reaches a game that is not on screen
     switch (e.kind) {
-        case K::TouchDown: director.touchDown(e.point); break;
-        case K::TouchMove: director.touchMove(e.point); break;
-        case K::TouchUp: director.touchUp(e.point); break;
-        case K::Back: director.keyReleased(engine::kKeyBack); break;
-        default: break;
+        case K::TouchDown:
+            director.touchDown(e.point);
+            break;
+        case K::TouchMove:
+            director.touchMove(e.point);
+            break;
+        case K::TouchUp:
+            director.touchUp(e.point);
+            break;
+        case K::Back:
+            director.keyReleased(engine::kKeyBack);
+            break;
+        default:
+            break;
     }
 }
 
@@ -118,8 +130,10 @@ int runWindow(const Options& options, std::ostream& err) {
     config.engine.resourceDir = resourceDir;
     config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
     std::string audioError;
-    if (auto audio = engine::sdl::SdlAudio::open(audioError)) config.engine.audio = std::move(audio);
-    else err << "pupcare: " << audioError << "; playing without sound\n";
+    if (auto audio = engine::sdl::SdlAudio::open(audioError))
+        config.engine.audio = std::move(audio);
+    else
+        err << "pupcare: " << audioError << "; playing without sound\n";
     config.engine.urls = std::make_unique<engine::sdl::SdlUrls>();
     config.engine.textMeasure = [fonts](const std::string& text, const std::string& font, float size) {
         return fonts->measure(text, font, size);
@@ -140,8 +154,8 @@ int runWindow(const Options& options, std::ostream& err) {
         err << "pupcare: " << error << '\n';
         return 2;
     }
-    session->engine().log().write("window", std::string("drawing with SDL's ") + info.name + " renderer" +
-                                                (accelerated ? "" : " (software)"));
+    session->engine().log().write(
+        "window", std::string("drawing with SDL's ") + info.name + " renderer" + (accelerated ? "" : " (software)"));
     engine::Director& director = session->engine().director();
     engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, accelerated);
     WindowGame game(*session);
@@ -176,8 +190,10 @@ int runWindow(const Options& options, std::ostream& err) {
         const auto interval = static_cast<Uint64>(director.animationInterval() * static_cast<double>(ticksPerSecond));
         nextFrame += interval;
         now = SDL_GetPerformanceCounter();
-        if (nextFrame > now) SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / ticksPerSecond));
-        else if (now - nextFrame > interval) nextFrame = now;  // fell behind: do not rush to catch up
+        if (nextFrame > now)
+            SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / ticksPerSecond));
+        else if (now - nextFrame > interval)
+            nextFrame = now;  // fell behind: do not rush to catch up
     }
     return 0;
 }

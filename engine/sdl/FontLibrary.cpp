@@ -84,8 +84,10 @@ std::string FontLibrary::resolve(const std::string& font) {
     const std::string bundled = resourceDir_ + "/" + kBundledFont;
     std::string path;
     if (isFontFileName(font)) {
-        if (fileExists(resourceDir_ + "/" + font)) path = resourceDir_ + "/" + font;
-        else if (fileExists(font)) path = font;
+        if (fileExists(resourceDir_ + "/" + font))
+            path = resourceDir_ + "/" + font;
+        else if (fileExists(font))
+            path = font;
     } else if (!font.empty()) {
         path = findSystemFont(font);
     }

@@ -64,7 +64,8 @@ bool OffscreenRenderer::screenshot(const Director& director, const std::string& 
 }
 
 Rgba OffscreenRenderer::pixelAt(Vec2 design) const {
-    const int x = static_cast<int>(std::floor(design.x)), row = surface_->h - 1 - static_cast<int>(std::floor(design.y));
+    const int x = static_cast<int>(std::floor(design.x)),
+              row = surface_->h - 1 - static_cast<int>(std::floor(design.y));
     if (x < 0 || row < 0 || x >= surface_->w || row >= surface_->h) return {};
     const auto* line = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(row) * surface_->pitch;
     uint32_t px = 0;

@@ -36,8 +36,7 @@ Affine translation(float x, float y) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontLibrary> fonts,
-                         bool smoothScaling)
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontLibrary> fonts, bool smoothScaling)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
       textures_(renderer, engine.textures(), smoothScaling),
@@ -79,18 +78,21 @@ void SceneDrawer::visit(const Node& node, const Affine& parentToPixels) {
 }
 
 void SceneDrawer::drawNode(const Node& node, const Affine& toPixels) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) drawSprite(*sprite, toPixels);
-    else if (const auto* label = dynamic_cast<const Label*>(&node)) drawLabel(*label, toPixels);
-    else if (const auto* bar = dynamic_cast<const ProgressTimer*>(&node)) drawProgress(*bar, toPixels);
-    else if (const auto* system = dynamic_cast<const ParticleSystem*>(&node)) drawParticles(*system);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        drawSprite(*sprite, toPixels);
+    else if (const auto* label = dynamic_cast<const Label*>(&node))
+        drawLabel(*label, toPixels);
+    else if (const auto* bar = dynamic_cast<const ProgressTimer*>(&node))
+        drawProgress(*bar, toPixels);
+    else if (const auto* system = dynamic_cast<const ParticleSystem*>(&node))
+        drawParticles(*system);
 }
 
 void SceneDrawer::drawSprite(const Sprite& sprite, const Affine& toPixels) {
     if (sprite.image().empty()) return;
     const GpuPicture& pic = textures_.picture(sprite.image());
     const Rect whole{0, 0, static_cast<float>(pic.width), static_cast<float>(pic.height)};
-    drawPicture(pic, toPixels, whole, nodeColor(sprite), sprite.isFlippedX(), sprite.isFlippedY(),
-                SDL_BLENDMODE_BLEND);
+    drawPicture(pic, toPixels, whole, nodeColor(sprite), sprite.isFlippedX(), sprite.isFlippedY(), SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawLabel(const Label& label, const Affine& toPixels) {
@@ -118,8 +120,7 @@ void SceneDrawer::drawParticles(const ParticleSystem& system) {
                                 ? textures_.pixels(emitter->embeddedKey(), *emitter->embeddedPicture())
                             : emitter->textureName().empty() ? textures_.placeholder()
                                                              : textures_.picture(emitter->textureName());
-    const SDL_BlendMode blend =
-        emitter->blend() == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = emitter->blend() == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const Color3B tint = system.color();
     const float opacity = static_cast<float>(system.opacity()) / 255.0f;
     const float w = static_cast<float>(pic.width), h = static_cast<float>(pic.height);
@@ -180,14 +181,14 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
                               SDL_BlendMode blend) {
     const float H = static_cast<float>(pic.height);
     // Texel columns and rows of the shown part (rows count down from the top of the crop).
-    const int tx0 = std::clamp(static_cast<int>(std::lround(shown.minX() - static_cast<float>(pic.cropX))), 0,
-                               pic.cropWidth);
-    const int tx1 = std::clamp(static_cast<int>(std::lround(shown.maxX() - static_cast<float>(pic.cropX))), 0,
-                               pic.cropWidth);
-    const int ty0 = std::clamp(static_cast<int>(std::lround(H - shown.maxY() - static_cast<float>(pic.cropY))), 0,
-                               pic.cropHeight);
-    const int ty1 = std::clamp(static_cast<int>(std::lround(H - shown.minY() - static_cast<float>(pic.cropY))), 0,
-                               pic.cropHeight);
+    const int tx0 =
+        std::clamp(static_cast<int>(std::lround(shown.minX() - static_cast<float>(pic.cropX))), 0, pic.cropWidth);
+    const int tx1 =
+        std::clamp(static_cast<int>(std::lround(shown.maxX() - static_cast<float>(pic.cropX))), 0, pic.cropWidth);
+    const int ty0 =
+        std::clamp(static_cast<int>(std::lround(H - shown.maxY() - static_cast<float>(pic.cropY))), 0, pic.cropHeight);
+    const int ty1 =
+        std::clamp(static_cast<int>(std::lround(H - shown.minY() - static_cast<float>(pic.cropY))), 0, pic.cropHeight);
     if (tx1 <= tx0 || ty1 <= ty0) return;
     const SDL_Rect src{tx0, ty0, tx1 - tx0, ty1 - ty0};
     const float left = m.a * static_cast<float>(pic.cropX + tx0) + m.tx;
@@ -252,8 +253,8 @@ void SceneDrawer::drawFold(const Affine& root, float edgeX, float edgeLift, floa
     const float back = std::min(edgeX, 24.0f + 0.12f * design_.width * turned);
     const float bx = edgeX - back;
     const SDL_Color paper{250, 246, 236, 235}, paperClear{250, 246, 236, 0};
-    plainQuad(root, {bx, liftAt(bx)}, {edgeX, edgeLift}, {edgeX, H + edgeLift}, {bx, H + liftAt(bx)}, paperClear,
-              paper, paper, paperClear);
+    plainQuad(root, {bx, liftAt(bx)}, {edgeX, edgeLift}, {edgeX, H + edgeLift}, {bx, H + liftAt(bx)}, paperClear, paper,
+              paper, paperClear);
     // A thin crease along the edge.
     const SDL_Color crease{90, 70, 50, 160};
     plainQuad(root, {edgeX - 2, liftAt(edgeX - 2)}, {edgeX, edgeLift}, {edgeX, H + edgeLift},

@@ -46,7 +46,8 @@ Mix_Chunk* SdlAudio::effect(const std::string& path) {
     auto it = effects_.find(path);
     if (it != effects_.end()) return it->second.get();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+    if (chunk == nullptr)
+        warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
     return effects_.emplace(path, chunk).first->second.get();
 }
 

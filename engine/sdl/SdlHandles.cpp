@@ -14,8 +14,10 @@ void SdlDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 void SdlDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
 void warnOnce(const std::string& file, const std::string& text) {
-    if (Engine::exists()) Engine::current().log().warnOnce(file, text);
-    else std::cerr << "[warning] " << text << '\n';
+    if (Engine::exists())
+        Engine::current().log().warnOnce(file, text);
+    else
+        std::cerr << "[warning] " << text << '\n';
 }
 
 }  // namespace engine::sdl

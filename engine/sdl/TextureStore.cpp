@@ -79,11 +79,11 @@ TextureStore::Entry TextureStore::make(const Picture& pic) {
     if (b.empty()) return e;  // nothing to draw, ever
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     std::vector<uint32_t> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const uint8_t* first = pic.rgba.data() + (static_cast<size_t>(b.y0) * static_cast<size_t>(pic.width) +
-                                              static_cast<size_t>(b.x0)) * 4;
+    const uint8_t* first =
+        pic.rgba.data() + (static_cast<size_t>(b.y0) * static_cast<size_t>(pic.width) + static_cast<size_t>(b.x0)) * 4;
     // ARGB8888 is what the software renderer blends fastest (and every renderer takes it).
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, pic.width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      converted.data(), w * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, pic.width * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(),
+                      w * 4);
     e.owned.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!e.owned) return e;
     SDL_UpdateTexture(e.owned.get(), nullptr, converted.data(), w * 4);

@@ -18,19 +18,25 @@ std::optional<WindowEvent> WindowEventTranslator::translate(const SDL_Event& e) 
         return windowToDesign({static_cast<float>(x), static_cast<float>(y)}, window_, design_);
     };
     switch (e.type) {
-        case SDL_QUIT: return WindowEvent{K::Quit, {}};
+        case SDL_QUIT:
+            return WindowEvent{K::Quit, {}};
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: return WindowEvent{K::Background, {}};
-        case SDL_APP_DIDENTERFOREGROUND: return WindowEvent{K::Foreground, {}};
+        case SDL_APP_DIDENTERBACKGROUND:
+            return WindowEvent{K::Background, {}};
+        case SDL_APP_DIDENTERFOREGROUND:
+            return WindowEvent{K::Foreground, {}};
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{K::Background, {}};
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return WindowEvent{K::Background, {}};
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent{K::Foreground, {}};
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    return WindowEvent{K::Foreground, {}};
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     window_ = {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
                     return std::nullopt;
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         case SDL_KEYUP:
             if (isBackKey(e.key.keysym.sym)) return WindowEvent{K::Back, {}};
@@ -62,7 +68,8 @@ std::optional<WindowEvent> WindowEventTranslator::translate(const SDL_Event& e) 
             if (pointer_ != Pointer::Finger || e.tfinger.fingerId != finger_) return std::nullopt;
             pointer_ = Pointer::None;
             return touch(K::TouchUp, normalizedToDesign({e.tfinger.x, e.tfinger.y}, design_));
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

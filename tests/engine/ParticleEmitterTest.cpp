@@ -44,12 +44,23 @@ std::string plist(const std::map<std::string, std::string>& values) {
 
 // One particle that flies right at 100 units/s and falls under gravity, living 10 s.
 std::map<std::string, std::string> oneParticle() {
-    return {{"maxParticles", "1"},         {"particleLifespan", "10"}, {"emissionRate", "60"},
-            {"duration", "-1"},            {"speed", "100"},          {"angle", "0"},
-            {"gravityx", "0"},             {"gravityy", "-100"},      {"startParticleSize", "40"},
-            {"finishParticleSize", "10"},  {"startColorRed", "1"},    {"startColorAlpha", "1"},
-            {"finishColorRed", "1"},       {"finishColorAlpha", "0"}, {"rotationStart", "0"},
-            {"rotationEnd", "90"},         {"textureFileName", "p_dot.png"}};
+    return {{"maxParticles", "1"},
+            {"particleLifespan", "10"},
+            {"emissionRate", "60"},
+            {"duration", "-1"},
+            {"speed", "100"},
+            {"angle", "0"},
+            {"gravityx", "0"},
+            {"gravityy", "-100"},
+            {"startParticleSize", "40"},
+            {"finishParticleSize", "10"},
+            {"startColorRed", "1"},
+            {"startColorAlpha", "1"},
+            {"finishColorRed", "1"},
+            {"finishColorAlpha", "0"},
+            {"rotationStart", "0"},
+            {"rotationEnd", "90"},
+            {"textureFileName", "p_dot.png"}};
 }
 
 std::string base64(const std::vector<uint8_t>& bytes) {
@@ -117,9 +128,14 @@ protected:
 
 TEST_F(ParticleEmitterTest, ReadsEveryValueOfAGravityDefinition) {
     auto values = oneParticle();
-    values.insert({{"sourcePositionVariancex", "6"}, {"sourcePositionVariancey", "7"},
-                   {"radialAcceleration", "3"}, {"tangentialAcceleration", "-4"}, {"speedVariance", "5"},
-                   {"angleVariance", "180"}, {"blendFuncSource", "770"}, {"blendFuncDestination", "1"},
+    values.insert({{"sourcePositionVariancex", "6"},
+                   {"sourcePositionVariancey", "7"},
+                   {"radialAcceleration", "3"},
+                   {"tangentialAcceleration", "-4"},
+                   {"speedVariance", "5"},
+                   {"angleVariance", "180"},
+                   {"blendFuncSource", "770"},
+                   {"blendFuncDestination", "1"},
                    {"startColorVarianceBlue", "0.25"}});
     auto e = parse(plist(values));
     ASSERT_TRUE(e);
@@ -195,7 +211,8 @@ TEST_F(ParticleEmitterTest, EveryParticleFileOfTheGameLoads) {
             ++embedded;
             EXPECT_GT(e->embeddedPicture()->width, 0) << name;
         } else {
-            EXPECT_TRUE(std::filesystem::exists(resources + "/" + e->textureName())) << name << ": " << e->textureName();
+            EXPECT_TRUE(std::filesystem::exists(resources + "/" + e->textureName()))
+                << name << ": " << e->textureName();
         }
     }
     EXPECT_GE(files, 8);
@@ -225,15 +242,15 @@ std::string withValue(const char* key, const char* value) {
     return plist(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenParticleFiles,
-    ::testing::Values(BrokenFile{"NotXml", "this is not a plist {", "not valid XML"},
-                      BrokenFile{"CutOff", plist(oneParticle()).substr(0, 200), "not valid XML"},
-                      BrokenFile{"NoDict", "<plist version=\"1.0\"><array/></plist>", "<dict>"},
-                      BrokenFile{"NotParticles", plist({{"CFBundleName", "Pup"}}), "not a particle definition"},
-                      BrokenFile{"BadNumber", withValue("speed", "fast"), "speed is not a number"},
-                      BrokenFile{"UnknownMode", withValue("emitterType", "2"), "emitterType 2"}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenParticleFiles,
+                         ::testing::Values(BrokenFile{"NotXml", "this is not a plist {", "not valid XML"},
+                                           BrokenFile{"CutOff", plist(oneParticle()).substr(0, 200), "not valid XML"},
+                                           BrokenFile{"NoDict", "<plist version=\"1.0\"><array/></plist>", "<dict>"},
+                                           BrokenFile{"NotParticles", plist({{"CFBundleName", "Pup"}}),
+                                                      "not a particle definition"},
+                                           BrokenFile{"BadNumber", withValue("speed", "fast"), "speed is not a number"},
+                                           BrokenFile{"UnknownMode", withValue("emitterType", "2"), "emitterType 2"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ParticleEmitterTest, AMissingFileIsAWarningAndNoEffect) {
     EXPECT_FALSE(ParticleEmitter::load("/nowhere/p_gone.plist", log_));

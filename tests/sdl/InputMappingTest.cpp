@@ -31,16 +31,15 @@ TEST_P(WindowToDesign, StretchesEachAxisOnItsOwnAndFlipsY) {
     EXPECT_NEAR(back.y, c.windowPoint.y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowToDesign,
-    ::testing::Values(MappingCase{"DesignSizeTopLeft", {1096, 640}, {0, 0}, {0, 640}},
-                      MappingCase{"DesignSizeBottomRight", {1096, 640}, {1096, 640}, {1096, 0}},
-                      MappingCase{"WideWindowCentre", {2192, 640}, {1096, 320}, {548, 320}},
-                      MappingCase{"WideWindowButton", {2192, 640}, {200, 600}, {100, 40}},
-                      MappingCase{"TallWindow", {548, 1280}, {137, 320}, {274, 480}},
-                      MappingCase{"SmallerWindow", {800, 600}, {400, 450}, {548, 160}},
-                      MappingCase{"FullHd", {1920, 1080}, {960, 0}, {548, 640}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowToDesign,
+                         ::testing::Values(MappingCase{"DesignSizeTopLeft", {1096, 640}, {0, 0}, {0, 640}},
+                                           MappingCase{"DesignSizeBottomRight", {1096, 640}, {1096, 640}, {1096, 0}},
+                                           MappingCase{"WideWindowCentre", {2192, 640}, {1096, 320}, {548, 320}},
+                                           MappingCase{"WideWindowButton", {2192, 640}, {200, 600}, {100, 40}},
+                                           MappingCase{"TallWindow", {548, 1280}, {137, 320}, {274, 480}},
+                                           MappingCase{"SmallerWindow", {800, 600}, {400, 450}, {548, 160}},
+                                           MappingCase{"FullHd", {1920, 1080}, {960, 0}, {548, 640}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(InputMapping, TouchesNormalisedToTheWindowLandOnTheSamePoints) {
     const Vec2 d = engine::sdl::normalizedToDesign({0.25f, 0.75f}, kDesign);
@@ -59,8 +58,6 @@ TEST(InputMapping, TheDrawingTransformIsTheInverseOfTheTouchMapping) {
     }
 }
 
-TEST(InputMapping, AnEmptyWindowMapsToTheOrigin) {
-    EXPECT_EQ(windowToDesign({10, 10}, {0, 0}, kDesign), (Vec2{0, 0}));
-}
+TEST(InputMapping, AnEmptyWindowMapsToTheOrigin) { EXPECT_EQ(windowToDesign({10, 10}, {0, 0}, kDesign), (Vec2{0, 0})); }
 
 }  // namespace

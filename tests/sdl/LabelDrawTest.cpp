@@ -1,8 +1,7 @@
 // Labels: real text from a font file or a system font, placed on the label's anchor.
 
-#include <gtest/gtest.h>
-
 #include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -95,7 +94,8 @@ TEST_F(LabelDraw, ChangingTheTextRedrawsIt) {
 
 TEST_F(LabelDraw, WithTheFontMeasureTheLabelHasItsRealSize) {
     auto fonts = std::make_shared<FontLibrary>(resourceDir());
-    engine().setTextMeasure([fonts](const std::string& t, const std::string& f, float s) { return fonts->measure(t, f, s); });
+    engine().setTextMeasure(
+        [fonts](const std::string& t, const std::string& f, float s) { return fonts->measure(t, f, s); });
     auto* shortLabel = scene().add(engine::Label::create("ii", FontLibrary::kBundledFont, 40));
     auto* longLabel = scene().add(engine::Label::create("WWWWWWWW", FontLibrary::kBundledFont, 40));
     EXPECT_GT(longLabel->contentSize().width, 6 * shortLabel->contentSize().width);

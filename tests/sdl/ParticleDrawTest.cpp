@@ -22,11 +22,17 @@ namespace {
 
 // A still red square particle, 20 units wide, one a frame, living long.
 std::string stillParticles(int most, int blendDestination) {
-    const std::map<std::string, std::string> v = {
-        {"maxParticles", std::to_string(most)}, {"particleLifespan", "30"},  {"emissionRate", "60"},
-        {"startParticleSize", "20"},            {"finishParticleSize", "20"}, {"startColorRed", "1"},
-        {"startColorAlpha", "1"},               {"finishColorRed", "1"},     {"finishColorAlpha", "1"},
-        {"blendFuncSource", "770"},             {"blendFuncDestination", std::to_string(blendDestination)}};
+    const std::map<std::string, std::string> v = {{"maxParticles", std::to_string(most)},
+                                                  {"particleLifespan", "30"},
+                                                  {"emissionRate", "60"},
+                                                  {"startParticleSize", "20"},
+                                                  {"finishParticleSize", "20"},
+                                                  {"startColorRed", "1"},
+                                                  {"startColorAlpha", "1"},
+                                                  {"finishColorRed", "1"},
+                                                  {"finishColorAlpha", "1"},
+                                                  {"blendFuncSource", "770"},
+                                                  {"blendFuncDestination", std::to_string(blendDestination)}};
     std::ostringstream out;
     out << "<plist version=\"1.0\"><dict>";
     for (const auto& [k, value] : v) out << "<key>" << k << "</key><real>" << value << "</real>";

@@ -14,8 +14,7 @@ namespace testing_support {
 
 ::testing::AssertionResult colorNear(const Rgba& a, const Rgba& e, int tolerance) {
     auto close = [tolerance](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)) <= tolerance; };
-    if (close(a.r, e.r) && close(a.g, e.g) && close(a.b, e.b) && close(a.a, e.a))
-        return ::testing::AssertionSuccess();
+    if (close(a.r, e.r) && close(a.g, e.g) && close(a.b, e.b) && close(a.a, e.a)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got rgba(" << int(a.r) << ", " << int(a.g) << ", " << int(a.b) << ", "
                                          << int(a.a) << "), expected rgba(" << int(e.r) << ", " << int(e.g) << ", "
                                          << int(e.b) << ", " << int(e.a) << ")";

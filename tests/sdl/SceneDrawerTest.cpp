@@ -72,14 +72,14 @@ TEST_P(BarFill, HalfFullShowsHalfFromTheEdgeItsMidpointNames) {
     EXPECT_TRUE(colorNear(drawAndRead(c.filled.x, c.filled.y), kBlack)) << "empty at 0 %";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BarFill,
-    ::testing::Values(BarCase{"FromTheLeft", {0, 0.1f}, {1, 0}, {148, 110}, {152, 110}},
-                      BarCase{"FromTheRight", {1, 0}, {1, 0}, {152, 110}, {148, 110}},
-                      BarCase{"FromTheBottom", {0, 0}, {0, 1}, {150, 109}, {150, 111}},
-                      BarCase{"FromTheTop", {0, 1}, {0, 1}, {150, 111}, {150, 109}},
-                      BarCase{"FromTheMiddleOutwards", {0.5f, 0.5f}, {1, 0}, {126, 110}, {124, 110}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BarFill,
+                         ::testing::Values(BarCase{"FromTheLeft", {0, 0.1f}, {1, 0}, {148, 110}, {152, 110}},
+                                           BarCase{"FromTheRight", {1, 0}, {1, 0}, {152, 110}, {148, 110}},
+                                           BarCase{"FromTheBottom", {0, 0}, {0, 1}, {150, 109}, {150, 111}},
+                                           BarCase{"FromTheTop", {0, 1}, {0, 1}, {150, 111}, {150, 109}},
+                                           BarCase{
+                                               "FromTheMiddleOutwards", {0.5f, 0.5f}, {1, 0}, {126, 110}, {124, 110}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // ---- transforms ----------------------------------------------------------------------------
 
@@ -102,16 +102,15 @@ TEST_P(RotationAboutAnchor, TurnsThePictureAboutItsAnchorPoint) {
     EXPECT_TRUE(colorNear(read(c.outside.x, c.outside.y), kBlack));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RotationAboutAnchor,
-    ::testing::Values(
-        // Bottom-left anchor, a quarter turn clockwise: the picture now hangs below the anchor.
-        TurnCase{"BottomLeftQuarterTurn", {0, 0}, 90, {305, 285}, {315, 305}},
-        // Top-right anchor, half a turn: the picture swings over to above and right of the anchor.
-        TurnCase{"TopRightHalfTurn", {1, 1}, 180, {315, 305}, {290, 295}},
-        // Centre anchor, a quarter turn: 10 wide and 20 high around the anchor.
-        TurnCase{"CentreQuarterTurn", {0.5f, 0.5f}, 90, {303, 308}, {308, 303}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RotationAboutAnchor,
+                         ::testing::Values(
+                             // Bottom-left anchor, a quarter turn clockwise: the picture now hangs below the anchor.
+                             TurnCase{"BottomLeftQuarterTurn", {0, 0}, 90, {305, 285}, {315, 305}},
+                             // Top-right anchor, half a turn: the picture swings over to above and right of the anchor.
+                             TurnCase{"TopRightHalfTurn", {1, 1}, 180, {315, 305}, {290, 295}},
+                             // Centre anchor, a quarter turn: 10 wide and 20 high around the anchor.
+                             TurnCase{"CentreQuarterTurn", {0.5f, 0.5f}, 90, {303, 308}, {308, 303}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(SceneDrawer, AChildMovesAndGrowsWithItsScaledParent) {
     engine::Node* parent = scene().add(std::make_unique<engine::Node>());

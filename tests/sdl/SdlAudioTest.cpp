@@ -1,8 +1,7 @@
 // Sounds through SDL_mixer (on SDL's dummy audio device, so no sound card is needed).
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 

@@ -1,8 +1,7 @@
 // SDL events to the game's single touch, back key and lifecycle.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/WindowEvents.h"
