@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/sdl/Warnings.h"
 
 namespace engine::sdl {
 

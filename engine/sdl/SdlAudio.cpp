@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/Warnings.h"
 
 namespace engine::sdl {
 

@@ -2,22 +2,11 @@
 
 #include <SDL.h>
 
-#include <iostream>
-
-#include "engine/Engine.h"
-
 namespace engine::sdl {
 
 void SdlDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 void SdlDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 void SdlDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 void SdlDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-
-void warnOnce(const std::string& file, const std::string& text) {
-    if (Engine::exists())
-        Engine::current().log().warnOnce(file, text);
-    else
-        std::cerr << "[warning] " << text << '\n';
-}
 
 }  // namespace engine::sdl

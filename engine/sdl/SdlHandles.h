@@ -3,7 +3,6 @@
 // released exactly once, in reverse order of creation.
 
 #include <memory>
-#include <string>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,8 +22,5 @@ using UniqueTexture = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using UniqueSurface = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using UniqueRenderer = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using UniqueWindow = std::unique_ptr<SDL_Window, SdlDeleter>;
-
-// A warning about one file, once, in the running engine's log (standard error without one).
-void warnOnce(const std::string& file, const std::string& text);
 
 }  // namespace engine::sdl
