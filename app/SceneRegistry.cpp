@@ -3,7 +3,10 @@
 #include <map>
 
 #include "activities/dressup/Scene_DressUp.h"
+#include "activities/ear/Scene_EarCleaning.h"
+#include "activities/ear/Scene_EarCleaning_2.h"
 #include "activities/food/Scene_Food.h"
+#include "activities/medicine/Scene_Medicen.h"
 #include "activities/spa/Scene_Spa.h"
 #include "activities/treatment/Scene_Treatment.h"
 #include "app/Scene_Loading.h"
@@ -11,6 +14,7 @@
 #include "menus/age/Scene_Age.h"
 #include "menus/dailybonus/Scene_DailyBonus.h"
 #include "menus/home/Scene_Home.h"
+#include "menus/rewardvideo/Reward_Video.h"
 #include "menus/selection/Scene_Selection.h"
 
 namespace app {
@@ -28,6 +32,10 @@ const std::map<std::string, SceneFactory>& registry() {
         {"Scene_Spa", &Scene_Spa::createScene},
         {"Scene_DressUp", &Scene_DressUp::createScene},
         {"Scene_Food", &Scene_Food::createScene},
+        {"Scene_EarCleaning", &Scene_EarCleaning::createScene},
+        {"Scene_EarCleaning_2", &Scene_EarCleaning_2::createScene},
+        {"Scene_Medicen", &Scene_Medicen::createScene},
+        {"Reward_Video", &Reward_Video::createScene},
     };
     return scenes;
 }
