@@ -2,4 +2,6 @@
 
 #include "app/Screen.h"
 
-std::unique_ptr<engine::Scene> Scene_EarCleaning::createScene() { return app::createScreenScene<Scene_EarCleaning>("Scene_EarCleaning"); }
+std::unique_ptr<engine::Scene> Scene_EarCleaning::createScene() {
+    return app::createScreenScene<Scene_EarCleaning>("Scene_EarCleaning");
+}

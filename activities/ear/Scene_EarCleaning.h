@@ -1,13 +1,14 @@
 #pragma once
-// The ear cleaning screen. It is built by its own piece of work; until then it is an
-// empty screen so that the screens leading here can already hand over to it.
+// The first ear cleaning screen, pushed by the check-up: three dirt spots on
+// the puppy's ear, rubbed away with the cotton bud (EarCleaningScreen).
 
 #include <memory>
 
-#include "engine/Layer.h"
+#include "activities/ear/EarCleaningScreen.h"
 #include "engine/Scene.h"
 
-class Scene_EarCleaning final : public engine::Layer {
+class Scene_EarCleaning final : public EarCleaningScreen {
 public:
+    Scene_EarCleaning() : EarCleaningScreen(ear::kFirstEar, &Scene_EarCleaning::createScene) {}
     static std::unique_ptr<engine::Scene> createScene();
 };

@@ -2,4 +2,6 @@
 
 #include "app/Screen.h"
 
-std::unique_ptr<engine::Scene> Scene_EarCleaning_2::createScene() { return app::createScreenScene<Scene_EarCleaning_2>("Scene_EarCleaning_2"); }
+std::unique_ptr<engine::Scene> Scene_EarCleaning_2::createScene() {
+    return app::createScreenScene<Scene_EarCleaning_2>("Scene_EarCleaning_2");
+}

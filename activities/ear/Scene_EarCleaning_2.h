@@ -1,13 +1,15 @@
 #pragma once
-// The second ear cleaning screen. It is built by its own piece of work; until then it is an
-// empty screen so that the screens leading here can already hand over to it.
+// The second ear cleaning screen, pushed by the check-up once the first ear has
+// been opened: the other ear, its spots placed differently, arrows that point
+// down from above (EarCleaningScreen).
 
 #include <memory>
 
-#include "engine/Layer.h"
+#include "activities/ear/EarCleaningScreen.h"
 #include "engine/Scene.h"
 
-class Scene_EarCleaning_2 final : public engine::Layer {
+class Scene_EarCleaning_2 final : public EarCleaningScreen {
 public:
+    Scene_EarCleaning_2() : EarCleaningScreen(ear::kSecondEar, &Scene_EarCleaning_2::createScene) {}
     static std::unique_ptr<engine::Scene> createScene();
 };
