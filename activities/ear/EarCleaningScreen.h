@@ -90,6 +90,10 @@ public:
     int currentSpot() const { return currentSpot_; }  // 1 … 3, the spot rubbed last; 0 before any
     int strokes() const { return strokes_; }
     float progress() const { return progress_; }
+    engine::Sprite* cottonBud() const { return cottonBud_; }
+    engine::Sprite* dirtSpot(int k) const { return dirt_[k]; }
+    engine::Sprite* dirtArrow(int k) const { return dirtArrows_[k]; }
+    engine::ParticleSystem* spotParticles() const { return spotParticles_; }
 
 private:
     using Sprite = engine::Sprite;

@@ -42,6 +42,17 @@ public:
     bool isPouring() const { return pouring_; }
     bool isTouchTrailActive() const { return touchTrailActive_; }
     engine::Rect mixerHitBox() const { return mixerBox_; }
+    engine::Sprite* ingredient(int i) const { return ingredients_[i]; }
+    engine::Sprite* mixer() const { return mixer_; }
+    engine::Sprite* bowlFront() const { return bowlFront_; }
+    engine::Sprite* bowlBack() const { return bowlBack_; }
+    engine::Sprite* bottle() const { return bottle_; }
+    engine::Sprite* dropZone() const { return dropZone_; }
+    engine::Sprite* lemonInBowl() const { return lemonInBowl_; }
+    engine::Sprite* mintInBowl() const { return mintInBowl_; }
+    engine::Sprite* milkStream() const { return milkStream_; }
+    engine::Sprite* pourStream() const { return pourStream_; }
+    engine::ParticleSystem* touchTrail() const { return touchTrail_; }
 
 private:
     using Sprite = engine::Sprite;
