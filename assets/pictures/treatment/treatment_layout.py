@@ -1,0 +1,65 @@
+"""Where things are on the doctor screen, in design coordinates (origin bottom-left).
+
+The game places the tools, the red eyes and the band-aids at these points; the
+pictures are drawn so that what a child taps, drags or treats is really there.
+"""
+
+SCREEN_W, SCREEN_H = 1096, 640
+
+# The red eyes stand at these points and the eye drops fall onto them.
+EYE_POINTS = [(398, 390), (508, 400)]
+
+# The puppy sits facing the child (pose "sit"). Its eyes are level, centred
+# between the two eye points, and as far apart as the points are wide.
+PUPPY_EYE_Y = 395
+PUPPY_SCALE = (EYE_POINTS[1][0] - EYE_POINTS[0][0]) / 84.0   # the sit pose's eyes are 84 apart
+PUPPY_ANCHOR = ((EYE_POINTS[0][0] + EYE_POINTS[1][0]) / 2.0, PUPPY_EYE_Y - 172 * PUPPY_SCALE)
+
+# The first ear is touched inside the box of the (invisible) heart picture
+# placed here; the prompt arrow then points at the second ear from above.
+FIRST_EAR_HOTSPOT = (348, 420)
+SECOND_EAR_ARROW = (608, 450)
+HEART_ICON = (198, 320)
+HEART_SIZE = (150, 136)
+
+# Tool rests (picture centres) and picture sizes.
+STETHOSCOPE_REST = (633, 245)
+STETHOSCOPE_SIZE = (250, 250)
+THERMOMETER_REST = (593, 205)
+THERMOMETER_SIZE = (170, 130)
+DROPPER_REST = (698, 320)
+DROPPER_SIZE = (70, 100)
+# The dropper is turned upside down 100 above an eye, so its nozzle (at the top
+# of the upright picture) ends up 100 - 50 = 50 above the eye; the drop starts
+# 40 above the eye, just under the nozzle, and falls onto the eye point.
+DROP_START = (0, 40)
+DROP_SIZE = (34, 46)
+INJECTION_REST = (848, 120)
+INJECTION_SIZE = (520, 240)
+SPOON_REST = (593, 305)
+SPOON_SIZE = (250, 80)
+RED_EYE_SIZE = (100, 96)
+
+# The wound on the puppy's right front leg (the child's right); the band-aid covers it.
+CUT_CENTRE = (514, 88)
+
+# The band-aid column: six slots, shown when the column picture stands at
+# (573, 320); the picture is screen-sized and keeps the column on its left edge.
+BANDAID_SLOTS = [(113, 535), (113, 455), (113, 370), (113, 278), (113, 185), (113, 100)]
+BANDAID_SIZE = (140, 66)
+COLUMN_SHOWN_X = 573
+COLUMN_RECT = (28, 48, 198, 592)       # left, bottom, right, top in design units while shown
+
+# Progress bar shared with the other care screens (made with the spa pictures).
+BAR_WINDOW = (913, 86, 953, 526)
+
+
+def svg_y(y, height=SCREEN_H):
+    """Design y to SVG y on a canvas `height` high."""
+    return height - y
+
+
+def local(point, centre, size):
+    """A design point as SVG coordinates inside a w x h picture centred at `centre`."""
+    w, h = size
+    return (point[0] - centre[0] + w / 2.0, h / 2.0 - (point[1] - centre[1]))
