@@ -1,8 +1,8 @@
 # A short happy fanfare when an activity is finished: G C E then a held G-C chord.
 . "$(dirname "$0")/../../tools/soundkit.sh"
 i=0
-for tone in "G4 0 0.16" "C5 0.14 0.16" "E5 0.28 0.16" "G5 0.42 0.9" "C5 0.42 0.9" "E5 0.42 0.9"; do
-  read -r name start length <<<"$tone"
+for played in "G4 0 0.16" "C5 0.14 0.16" "E5 0.28 0.16" "G5 0.42 0.9" "C5 0.42 0.9" "E5 0.42 0.9"; do
+  read -r name start length <<<"$played"
   tone "$(scratch a$i.wav)" "$length" triangle "$(note $name)" 0.006
   tone "$(scratch b$i.wav)" "$length" sine "$(awk -v f="$(note $name)" 'BEGIN { print f * 2 }')" 0.006
   mix "$(scratch n$i.wav)" "$(scratch a$i.wav)" "$(scratch b$i.wav)"
