@@ -31,7 +31,7 @@ BOXES = {
 }
 CROWN_BOXES = {
     1: (-84, -352, 84, -230),
-    2: (-70, -330, 70, -232),
+    2: (-86, -332, 86, -226),
     3: (-60, -402, 60, -232),
     4: (-96, -300, 96, -212),
     5: (-86, -372, 86, -236),
@@ -94,7 +94,7 @@ def _clipped(d, inner):
 
 
 def _print(kind, colour, area):
-    """A cloth print over `area` (x0, y0, x1, y1): stripes, dots, stars, hearts or bones."""
+    """A cloth print over `area` (x0, y0, x1, y1): stripes, dots, stars, hearts or paw prints."""
     x0, y0, x1, y1 = area
     out = []
     if kind == "stripes":
@@ -107,7 +107,7 @@ def _print(kind, colour, area):
             for x in range(int(x0) + 10 + shift, int(x1), 30):
                 out.append(_circle(x, y, 6.5, colour))
             row += 1
-    elif kind in ("stars", "hearts", "bones"):
+    elif kind in ("stars", "hearts", "paws"):
         row = 0
         for y in range(int(y0) + 24, int(y1), 46):
             shift = 24 if row % 2 else 0
@@ -117,8 +117,7 @@ def _print(kind, colour, area):
                 elif kind == "hearts":
                     out.append(_plain(_heart(x, y, 9), colour))
                 else:
-                    out.append(k.bone(x, y, 14, 0.7, colour, rotate=-20).replace(
-                        'fill="%s"' % O, 'fill="%s"' % colour, 1))
+                    out.append(k.paw_print(x, y, 0.62, colour, 1.0, rotate=-12))
             row += 1
     return "".join(out)
 
@@ -127,11 +126,11 @@ def _print(kind, colour, area):
 
 # The neckline follows the chin (the head's circle) so the piece never covers the
 # face, and the shoulders drop below the hanging ears.
-_NECK = "M -84 -104 Q 0 -2 84 -104"
+_NECK = "M -84 -104 Q 0 6 84 -104"
 _SWEATER = ("M -84 -104 C -92 -92 -98 -84 -104 -78 C -114 -66 -126 -58 -130 -48 "
             "C -140 -20 -142 30 -134 62 C -136 78 -126 86 -110 86 C -60 98 60 98 110 86 "
             "C 126 86 136 78 134 62 C 142 30 140 -20 130 -48 C 126 -58 114 -66 104 -78 "
-            "C 98 -84 92 -92 84 -104 Q 0 -2 -84 -104 Z")
+            "C 98 -84 92 -92 84 -104 Q 0 6 -84 -104 Z")
 _SWEATER_HEM = "M -134 58 C -80 72 80 72 134 58"
 
 SWEATERS = {
@@ -140,7 +139,7 @@ SWEATERS = {
     3: (k.GRASS, "dots", "#fff4dc"),
     4: (k.PURPLE, "hearts", k.PINK),
     5: (k.YELLOW, "stripes", k.CORAL),
-    6: (k.PINK, "bones", "#ffffff"),
+    6: (k.PINK, "paws", "#ffffff"),
 }
 
 
@@ -175,11 +174,11 @@ _DRESS = ("M -84 -104 C -92 -92 -98 -84 -104 -78 C -114 -66 -124 -56 -124 -44 "
           "C -126 -20 -120 0 -114 14 C -134 46 -164 92 -176 124 "
           + " ".join("Q %s 146 %s 124" % (k.f(-176 + 22 * i + 11), k.f(-176 + 22 * (i + 1))) for i in range(16))
           + " C 164 92 134 46 114 14 C 120 0 126 -20 124 -44 C 124 -56 114 -66 104 -78 "
-          "C 98 -84 92 -92 84 -104 Q 0 -2 -84 -104 Z")
+          "C 98 -84 92 -92 84 -104 Q 0 6 -84 -104 Z")
 _SKIRT_AREA = (-184, 14, 184, 150)
 _BODICE = ("M -84 -104 C -92 -92 -98 -84 -104 -78 C -114 -66 -124 -56 -124 -44 C -126 -20 -120 0 -114 14 "
            "L 114 14 C 120 0 126 -20 124 -44 C 124 -56 114 -66 104 -78 C 98 -84 92 -92 84 -104 "
-           "Q 0 -2 -84 -104 Z")
+           "Q 0 6 -84 -104 Z")
 
 DRESSES = {
     1: (k.PINK, "dots", "#ffffff", k.PURPLE),
@@ -244,19 +243,29 @@ def crown(item, sw):
             _circle(-78, -324, 9, k.lighter(k.GOLD, 0.3), sw), _circle(0, -344, 10, k.lighter(k.GOLD, 0.3), sw),
             _circle(78, -324, 9, k.lighter(k.GOLD, 0.3), sw),
         ])
-    if item == 2:   # the princess tiara with a heart
-        silver = "#e9eef7"
-        d = ("M -62 -240 Q 0 -280 62 -240 L 56 -256 Q 34 -280 16 -286 L 0 -306 L -16 -286 "
-             "Q -34 -280 -56 -256 Z")
-        return "".join([
-            _path(d, silver, sw),
-            _plain("M -40 -262 Q 0 -290 40 -262", "none",
-                   ' stroke="#ffffff" stroke-width="%s" stroke-linecap="round" opacity="0.9"' % k.f(sw)),
-            _path(_heart(0, -300, 17), k.PINK, sw),
-            _plain(_heart(-5, -304, 5), "#ffffff", ' opacity="0.7"'),
-            _gem(-38, -258, 7, k.PURPLE, sw), _gem(38, -258, 7, k.PURPLE, sw),
-            _circle(-58, -250, 5, silver, sw), _circle(58, -250, 5, silver, sw),
-        ])
+    if item == 2:   # the princess tiara with a heart, a size up so it reads on the head
+        grow = 1.3
+        return '<g transform="translate(0 -240) scale(%s) translate(0 240)">%s</g>' % (
+            k.f(grow), _tiara(sw / grow))
+    return _hat(item, sw)
+
+
+def _tiara(sw):
+    silver = "#e9eef7"
+    d = ("M -62 -240 Q 0 -280 62 -240 L 56 -256 Q 34 -280 16 -286 L 0 -306 L -16 -286 "
+         "Q -34 -280 -56 -256 Z")
+    return "".join([
+        _path(d, silver, sw),
+        _plain("M -40 -262 Q 0 -290 40 -262", "none",
+               ' stroke="#ffffff" stroke-width="%s" stroke-linecap="round" opacity="0.9"' % k.f(sw)),
+        _path(_heart(0, -300, 17), k.PINK, sw),
+        _plain(_heart(-5, -304, 5), "#ffffff", ' opacity="0.7"'),
+        _gem(-38, -258, 7, k.PURPLE, sw), _gem(38, -258, 7, k.PURPLE, sw),
+        _circle(-58, -250, 5, silver, sw), _circle(58, -250, 5, silver, sw),
+    ])
+
+
+def _hat(item, sw):
     if item == 3:   # the party hat with a pompom
         d = "M -54 -242 L -4 -376 L 54 -242 Q 0 -268 -54 -242 Z"
         stripes = "".join('<path d="M -80 %d L 80 %d L 80 %d L -80 %d Z" fill="%s"/>' % (

@@ -108,15 +108,18 @@ def _wardrobe(defs):
         '<path d="M %d %d H %d" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % (
             x0 + 24, top + 44, x1 - 24, "#e9eef7"),
     ]
-    # three little garments on hangers inside
-    for (i, colour) in enumerate((k.CORAL, k.YELLOW, k.SKY)):
-        hx = x0 + 60 + i * 52
-        parts.append('<path d="M %d %d q 0 -10 8 -10" fill="none" stroke="#e9eef7" stroke-width="3"/>' % (
-            hx, top + 52))
-        parts.append('<path d="M %d %d L %d %d L %d %d L %d %d L %d %d L %d %d Z" fill="%s" stroke="%s" '
-                     'stroke-width="3" stroke-linejoin="round"/>' % (
-                         hx - 24, top + 60, hx + 24, top + 60, hx + 20, top + 90, hx + 30, top + 190,
-                         hx - 30, top + 190, hx - 20, top + 90, colour, O))
+    # a sweater and a dress on hangers inside, a pair of shoes below them
+    for (i, (cat, item)) in enumerate(((items.TUBE, 3), (items.DRESS, 1))):
+        hx = x0 + 62 + i * 94
+        parts.append('<path d="M %d %d q 0 -10 7 -10 q 7 0 7 7 M %d %d L %d %d L %d %d" fill="none" '
+                     'stroke="#e9eef7" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>' % (
+                         hx, top + 62, hx, top + 62, hx - 22, top + 74, hx + 22, top + 74))
+        bx0, by0, bx1, by1 = items.box(cat, item)
+        sc = 84.0 / (bx1 - bx0)
+        parts.append('<g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g>' % (
+            k.f(hx), k.f(top + 70), k.f(sc), k.f(-(bx0 + bx1) / 2), k.f(-by0 + 8),
+            items.piece(cat, item, 3.0 / sc)))
+    parts.append(_fitted(items.SHOES, 1, (x0 + x1) / 2, base - 72, 110, 34))
     # feet and a drawer line
     for fx in (x0 + 24, x1 - 40):
         parts.append('<rect x="%d" y="%d" width="16" height="16" rx="4" fill="%s" stroke="%s" stroke-width="4"/>' % (
