@@ -221,7 +221,7 @@ def thermometer():
 
 INJECTION_TIP = (602, 162)      # needle tip in the puppy's side once pushed in (design units)
 INJECTION_ANGLE = 22.0          # the syringe rises this much towards the puppy
-PLUNGER = {1: 222, 2: 196, 3: 160, 4: 124, 5: 100}   # plunger head along the syringe, per picture
+PLUNGER = {1: 208, 2: 190, 3: 160, 4: 124, 5: 100}   # plunger head along the syringe, per picture
 
 
 def injection(n):
