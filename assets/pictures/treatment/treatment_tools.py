@@ -168,13 +168,13 @@ def stethoscope():
         k.f(jx), k.f(jy), k.f(jx - 40), k.f(jy - 20), k.f(jx - 40), k.f(50), k.f(jx - 14), k.f(22),
         k.f(jx), k.f(jy), k.f(jx + 40), k.f(jy - 20), k.f(jx + 50), k.f(50), k.f(jx + 36), k.f(24))
     body = "".join([
-        _tube_path(arms, METAL, 8),
-        _tube_path(tube, k.CORAL, 14),
+        _tube_path(arms, METAL, 10),
+        _tube_path(tube, k.CORAL, 16),
         '<path d="%s" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.5" '
         'transform="translate(-3 -4)"/>' % tube,
         # ear tips
-        '<circle cx="%s" cy="%s" r="10" fill="%s" stroke="%s" stroke-width="%s"/>' % (k.f(jx - 14), 20, k.PURPLE, O, SW),
-        '<circle cx="%s" cy="%s" r="10" fill="%s" stroke="%s" stroke-width="%s"/>' % (k.f(jx + 36), 22, k.PURPLE, O, SW),
+        '<circle cx="%s" cy="%s" r="12" fill="%s" stroke="%s" stroke-width="%s"/>' % (k.f(jx - 14), 20, k.PURPLE, O, SW),
+        '<circle cx="%s" cy="%s" r="12" fill="%s" stroke="%s" stroke-width="%s"/>' % (k.f(jx + 36), 22, k.PURPLE, O, SW),
         # the split
         '<circle cx="%s" cy="%s" r="9" fill="%s" stroke="%s" stroke-width="%s"/>' % (k.f(jx), k.f(jy), METAL, O, SW),
         # the chest piece
