@@ -44,8 +44,7 @@ bool EarCleaningScreen::init() {
     // The panel is built like a main activity's but never shown here.
     wireInput();
     buildCompletionPanel();
-    buildNextStepButton(frameValues().nextButtonPosition, frameValues().nextButtonZ,
-                        frameValues().nextButtonScaleSet);
+    buildNextStepButton(frameValues().nextButtonPosition, frameValues().nextButtonZ, frameValues().nextButtonScaleSet);
     buildContent();
     finishFrame();  // the progress bar (under the ear frame) and the idle bark
     return true;
@@ -94,8 +93,7 @@ void EarCleaningScreen::buildContent() {
 }
 
 void EarCleaningScreen::wobble() {
-    cottonBud_->runAction(
-        repeatForever(sequence(rotateTo(0.3, kWobbleDegrees), rotateTo(0.3, -kWobbleDegrees))));
+    cottonBud_->runAction(repeatForever(sequence(rotateTo(0.3, kWobbleDegrees), rotateTo(0.3, -kWobbleDegrees))));
 }
 
 void EarCleaningScreen::refreshRects() {

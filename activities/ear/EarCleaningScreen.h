@@ -24,7 +24,7 @@ inline constexpr int kSpots = 3;
 struct EarLayout {
     std::string_view earImage;
     std::array<engine::Vec2, kSpots> dirtSpots;
-    bool flipSpot3 = false;   // the third spot mirrored left to right
+    bool flipSpot3 = false;    // the third spot mirrored left to right
     engine::Vec2 arrowOffset;  // from its spot
     float arrowRotation = 0;   // degrees clockwise
     engine::Vec2 arrowBob;     // there and back, 0.3 s each way

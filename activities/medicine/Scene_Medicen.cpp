@@ -91,8 +91,8 @@ void Scene_Medicen::buildContent() {
     mixer_ = place("smed_mixer.png", kMixer, kZBowlFront);
     mixerBox_ = mixer_->boundingBox();  // the mixer is only ever started where it stands now
     for (int i = 0; i < kIngredients; ++i)
-        ingredients_[i] = place(("smed_food_" + std::to_string(i + 1) + ".png").c_str(), kIngredientHome[i],
-                                kZIngredients);
+        ingredients_[i] =
+            place(("smed_food_" + std::to_string(i + 1) + ".png").c_str(), kIngredientHome[i], kZIngredients);
     dropZone_ = place("sf_rect.png", layout::kScreenCentre, kZPourStream);
     dropZone_->setScale(kDropZoneScale);
     marker_ = place("sf_rect.png", kMarker, kZPourStream);
@@ -184,8 +184,9 @@ void Scene_Medicen::pourIntoBottle() {
     play("m_click.mp3");
     inputLock_ = true;
     pouring_ = true;
-    bowlFront_->runAction(sequence(moveTo(0.5, kBowlOverBottle), rotateTo(0.5, -70), call([] { play("m_pouring.mp3"); }),
-                                   delay(1.5), call([this] { Animations::changetexture(bottle_, "smed_bottle_filled.png"); }),
+    bowlFront_->runAction(sequence(moveTo(0.5, kBowlOverBottle), rotateTo(0.5, -70),
+                                   call([] { play("m_pouring.mp3"); }), delay(1.5),
+                                   call([this] { Animations::changetexture(bottle_, "smed_bottle_filled.png"); }),
                                    rotateTo(0.5, 0), moveTo(0.5, kBowlGone)));
     bowlBack_->runAction(sequence(moveTo(0.5, kBowlOverBottle), rotateTo(0.5, -70), delay(1.5),
                                   call([this] { pourStream_->setOpacity(0); }), rotateTo(0.5, 0),
