@@ -78,8 +78,7 @@ void TreatmentPlay::dragDropperTo(Vec2 point) {
     game.touchMove((from.x + point.x) / 2, (from.y + point.y) / 2 + 150);  // over the puppy's head
     game.runFrames(1);
     game.touchMove(point.x, point.y);
-    game.runFrames(1);
-    game.touchUp(point.x, point.y);
+    game.touchUp(point.x, point.y);  // the same moment: the time of the arrival is now()
 }
 
 void TreatmentPlay::dropIntoEye(int eye) { dragDropperTo(middle(redEyes[static_cast<size_t>(eye)])); }

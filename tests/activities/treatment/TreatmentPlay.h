@@ -50,7 +50,8 @@ public:
     void tapOn(const engine::Node* n);
     void tapNextStepButton();
 
-    // The dropper picked up and dragged onto the red eye (0 or 1), finger lifted there.
+    // The dropper picked up and dragged to the point (or the red eye 0 or 1), the
+    // finger lifted there; it arrives and lifts at now().
     void dragDropperTo(engine::Vec2 point);
     void dropIntoEye(int eye);
 
