@@ -37,7 +37,7 @@ DROP_SIZE = (34, 46)
 INJECTION_REST = (848, 120)
 INJECTION_SIZE = (520, 240)
 SPOON_REST = (593, 305)
-SPOON_SIZE = (250, 80)
+SPOON_SIZE = (300, 80)
 RED_EYE_SIZE = (100, 96)
 
 # The wound on the puppy's right front leg (the child's right); the band-aid covers it.
