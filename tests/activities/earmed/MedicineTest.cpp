@@ -141,31 +141,53 @@ TEST(MedicineOrder, ATouchOutOfTurnDoesNothing) {
     }
 }
 
-TEST_F(Medicine, AnIngredientReleasedOutsideTheBowlGoesBackToItsShelfAndPulses) {
-    start();
-    const Vec2 from = middle(*med().ingredient(0));
-    game.touchDown(from.x, from.y);
-    EXPECT_EQ(game.sounds("m_click.mp3"), 1);
-    EXPECT_TRUE(med().isDragging(0));
-    const Vec2 short_{from.x + 60, from.y - 20};
-    game.touchMove(short_.x, short_.y);
-    EXPECT_EQ(med().ingredient(0)->position(), (short_ + Vec2{0, 30})) << "it rides just above the finger";
-    game.touchUp(short_.x, short_.y);
-    const double t0 = game.now();
-    EXPECT_FALSE(med().isDragging(0));
-    EXPECT_TRUE(med().isInputLocked());
-    game.runUntil(t0 + 0.3);
-    EXPECT_EQ(med().ingredient(0)->position(), medicine::kIngredientHome[0]);
-    EXPECT_FALSE(med().isInputLocked());
-    EXPECT_GT(med().ingredient(0)->numberOfRunningActions(), 0u) << "pulsing";
-    EXPECT_FALSE(med().isDone(0));
+// Any of the three, released anywhere outside the drop zone, flies back to its
+// shelf place in 0.3 s and pulses; the drop is decided by the finger, not by the
+// ingredient riding 30 units above it.
+TEST(MedicineShelf, AnIngredientReleasedOutsideTheDropZoneGoesBackAndPulses) {
+    for (int i = 0; i < medicine::kIngredients; ++i) {
+        SCOPED_TRACE("ingredient " + std::to_string(i + 1));
+        GameHarness game;
+        game.start(Scene_Medicen::createScene());
+        auto& med = *game.screen<Scene_Medicen>();
+        for (int before = 0; before < i; ++before) {
+            const Vec2 from = middle(*med.ingredient(before)), to = middle(*med.dropZone());
+            game.touchDown(from.x, from.y);
+            game.touchMove(to.x, to.y);
+            game.touchUp(to.x, to.y);
+            game.runSeconds(before == 2 ? kMilkDone : kFruitDone);
+        }
+        const int clicks = game.sounds("m_click.mp3");
+        const Vec2 from = middle(*med.ingredient(i));
+        game.touchDown(from.x, from.y);
+        EXPECT_EQ(game.sounds("m_click.mp3"), clicks + 1);
+        EXPECT_TRUE(med.isDragging(i));
+        // Just below the drop zone: the ingredient, drawn above the finger, overlaps it.
+        const engine::Rect zone = med.dropZone()->boundingBox();
+        const Vec2 below{zone.minX() + zone.size.width / 2, zone.minY() - 10};
+        game.touchMove(below.x, below.y);
+        EXPECT_EQ(med.ingredient(i)->position(), (below + Vec2{0, 30})) << "it rides just above the finger";
+        EXPECT_TRUE(med.isDragging(i)) << "not dropped: the finger is outside";
+        game.touchUp(below.x, below.y);
+        const double t0 = game.now();
+        EXPECT_FALSE(med.isDragging(i));
+        EXPECT_TRUE(med.isInputLocked());
+        game.runUntil(t0 + 0.3 - 1.0 / 60);
+        EXPECT_TRUE(med.isInputLocked());
+        game.runUntil(t0 + 0.3);
+        EXPECT_EQ(med.ingredient(i)->position(), medicine::kIngredientHome[i]);
+        EXPECT_FALSE(med.isInputLocked());
+        EXPECT_GT(med.ingredient(i)->numberOfRunningActions(), 0u) << "pulsing";
+        EXPECT_FALSE(med.isDone(i));
 
-    // It can be picked up again, and the pick-up stops the pulse at full size.
-    game.runSeconds(0.2);
-    game.touchDown(from.x, from.y);
-    EXPECT_TRUE(med().isDragging(0));
-    EXPECT_FLOAT_EQ(med().ingredient(0)->scale(), 1);
-    EXPECT_EQ(med().ingredient(0)->numberOfRunningActions(), 0u);
+        // It can be picked up again, and the pick-up stops the pulse at full size.
+        game.runSeconds(0.2);
+        game.touchDown(from.x, from.y);
+        EXPECT_TRUE(med.isDragging(i));
+        EXPECT_FLOAT_EQ(med.ingredient(i)->scale(), 1);
+        EXPECT_EQ(med.ingredient(i)->numberOfRunningActions(), 0u);
+        game.touchUp(from.x, from.y);
+    }
 }
 
 TEST_F(Medicine, TheLemonLandsInTheBowlSparklesAndHandsOverToTheMint) {
