@@ -51,7 +51,7 @@ def background():
         p.append('<rect x="%d" y="%s" width="60" height="14" rx="7" fill="%s" stroke="%s" stroke-width="3"/>' % (
             x - 30, k.f(front + 40), k.CREAM, O))
     # shelf on two brackets: a plank seen a little from above
-    left, right = 196, 820
+    left, right = 196, 770
     st, sf, sb = sy(L.SHELF_TOP), sy(L.SHELF_TOP - 16), sy(L.SHELF_TOP - 34)
     for bx in (left + 60, right - 60):
         p.append(_path('M %d %s V %s H %d Q %d %s %d %s Z' % (bx - 12, k.f(sb), k.f(sb + 60), bx + 12, bx + 12,
@@ -203,14 +203,14 @@ def milk_stream():
     x0, y0 = sx - 2, L.svg_y(sy) - 4
     y1 = L.svg_y(cy) + 26           # ends behind the bowl's front wall
     d = 'M %s %s C %s %s %s %s %s %s L %s %s C %s %s %s %s %s %s Z' % (
-        k.f(x0 - 8), k.f(y0), k.f(x0 - 18), k.f(y0 + 20), k.f(x0 - 10), k.f(y1 - 30), k.f(x0 - 8), k.f(y1),
-        k.f(x0 + 6), k.f(y1), k.f(x0 + 4), k.f(y1 - 30), k.f(x0 - 2), k.f(y0 + 18), k.f(x0 + 8), k.f(y0))
+        k.f(x0 - 12), k.f(y0), k.f(x0 - 22), k.f(y0 + 20), k.f(x0 - 12), k.f(y1 - 30), k.f(x0 - 10), k.f(y1),
+        k.f(x0 + 10), k.f(y1), k.f(x0 + 8), k.f(y1 - 30), k.f(x0 + 2), k.f(y0 + 18), k.f(x0 + 12), k.f(y0))
     body = "".join([
         _path(d, MILK, 3),
         '<path d="M %s %s Q %s %s %s %s" stroke="%s" stroke-width="3" fill="none" stroke-linecap="round"/>' % (
             k.f(x0 - 4), k.f(y0 + 14), k.f(x0 - 8), k.f(y0 + 40), k.f(x0 - 3), k.f(y1 - 10), MILK_EDGE),
-        '<ellipse cx="%s" cy="%s" rx="26" ry="6" fill="%s" stroke="%s" stroke-width="3"/>' % (
-            k.f(x0 - 1), k.f(y1 - 4), MILK, MILK_EDGE),
+        '<ellipse cx="%s" cy="%s" rx="40" ry="8" fill="%s" stroke="%s" stroke-width="3"/>' % (
+            k.f(x0 + 4), k.f(y1 - 8), MILK, MILK_EDGE),
     ])
     return W, H, None, body
 
@@ -229,8 +229,8 @@ def pour_stream():
     sx, sy = lip[0] - x0, top - lip[1] - 12          # starts just under the lip, which covers it
     ex, ey = mouth[0] - x0, top - mouth[1]
     d = 'M %s %s C %s %s %s %s %s %s L %s %s C %s %s %s %s %s %s Z' % (
-        k.f(sx - 9), k.f(sy), k.f(sx - 14), k.f(sy + 40), k.f(ex - 6), k.f(ey - 40), k.f(ex - 6), k.f(ey),
-        k.f(ex + 6), k.f(ey), k.f(ex + 6), k.f(ey - 40), k.f(sx + 2), k.f(sy + 40), k.f(sx + 9), k.f(sy))
+        k.f(sx - 12), k.f(sy), k.f(sx - 18), k.f(sy + 40), k.f(ex - 9), k.f(ey - 40), k.f(ex - 9), k.f(ey),
+        k.f(ex + 9), k.f(ey), k.f(ex + 9), k.f(ey - 40), k.f(sx + 5), k.f(sy + 40), k.f(sx + 12), k.f(sy))
     defs = k.Defs()
     body = "".join([
         _path(d, defs.vgrad(MEDICINE, MEDICINE_DARK), 3),
