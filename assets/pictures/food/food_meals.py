@@ -91,9 +91,9 @@ def _kibble_heap():
             u, v = rng.uniform(-1, 1), rng.uniform(-1, 1)
             if u * u + v * v <= 1:
                 break
-        x = cx + u * (L.DISH_RX - 26)
+        x = cx + u * (L.DISH_RX - 34)
         # a mound: higher in the middle
-        lift = (1 - u * u) * 34
+        lift = (1 - u * u) * 26
         y = SY(cy) + v * (L.DISH_RY - 8) - lift * rng.uniform(0.3, 1.0)
         pieces.append((y, x, rng.randint(0, 2), rng.uniform(6.5, 8.5), rng.random()))
     pieces.sort()

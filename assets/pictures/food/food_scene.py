@@ -335,24 +335,26 @@ def story():
     parts.append(k.panel(defs, 90, 40, W - 180, H - 80, k.CORAL, k.CREAM, border=20, radius=48))
     parts.append(k.text(W / 2, 156, "Yummy time!", 104, k.YELLOW, stroke_width=12))
     # the puppy, mouth open, next to a dish full of its foods
-    parts.append('<ellipse cx="380" cy="548" rx="170" ry="14" fill="%s" opacity="0.15"/>' % O)
-    parts.append(puppy.puppy_svg(380, 640 - 355, 0.6, "sit", eyes="open", mouth="open"))
-    dx, dy = 740, 470
-    parts.append('<ellipse cx="%d" cy="%d" rx="190" ry="16" fill="%s" opacity="0.15"/>' % (dx, dy + 70, O))
+    parts.append('<ellipse cx="370" cy="484" rx="150" ry="14" fill="%s" opacity="0.15"/>' % O)
+    parts.append(puppy.puppy_svg(370, 640 - 362, 0.66, "sit", eyes="open", mouth="open"))
+    dx, dy = 720, 440
+    rx, ry = 180, 34
+    parts.append('<ellipse cx="%d" cy="%d" rx="190" ry="16" fill="%s" opacity="0.15"/>' % (dx, dy + 66, O))
+    parts.append('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s" stroke="%s" stroke-width="4"/>' % (
+        dx, dy, rx, ry, k.darker(k.SKY, 0.12), O))
     parts.append(F.place(F.fish(4 / 0.9), dx - 70, dy - 30, 0.9, -14))
     parts.append(F.place(F.dog_bone(4 / 0.8), dx + 80, dy - 36, 0.8, 18))
     parts.append(F.place(F.steak(4 / 0.8), dx + 10, dy - 12, 0.8))
     parts.append(F.biscuit(dx - 120, dy - 8, 20, 4))
     parts.append(F.biscuit(dx + 130, dy - 6, 20, 4))
-    rx, ry = 180, 34
     parts.append('<path d="M %d %d A %d %d 0 0 0 %d %d L %d %d Q %d %d %d %d Q %d %d %d %d Z" fill="%s" stroke="%s" '
                  'stroke-width="4" stroke-linejoin="round"/>' % (
                      dx - rx, dy, rx, ry, dx + rx, dy, dx + rx - 22, dy + 44, dx + rx - 50, dy + 62, dx, dy + 62,
                      dx - rx + 50, dy + 62, dx - rx + 22, dy + 44, defs.vgrad(k.SKY, k.darker(k.SKY, 0.15)), O))
     parts.append(k.paw_print(dx, dy + 30, 0.7, k.lighter(k.SKY, 0.5), 0.9))
-    parts.append(F.place(F.milk_carton(4 / 0.9, defs), 990 - 60, 460, 0.9, 8))
+    parts.append(F.place(F.milk_carton(4 / 0.9, defs), 944, 430, 0.9, 8))
     # little hearts of happiness
-    for (x, y, s) in ((520, 250, 1.0), (560, 210, 0.7), (200, 300, 0.7)):
+    for (x, y, s) in ((540, 260, 1.0), (590, 220, 0.7), (190, 300, 0.7)):
         parts.append('<path d="M %s %s c -10 -10 -24 -2 -14 10 l 14 14 l 14 -14 c 10 -12 -4 -20 -14 -10 Z" '
                      'fill="%s" stroke="%s" stroke-width="3" transform="translate(%s %s) scale(%s) translate(%s %s)"/>'
                      % (0, 0, k.RED, O, k.f(x), k.f(y), k.f(s), 0, 0))
