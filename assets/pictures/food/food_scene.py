@@ -142,10 +142,11 @@ def eyes():
 
 
 def pupils():
-    """Big dark pupils with the puppy's white shines; they move up to 5 units and stay inside the whites."""
+    """Big dark pupils with the puppy's white shines; a glance moves them up to (5, 5), which keeps
+    them inside the whites."""
     parts = []
     for (x, y, r) in _pts()["eyes"]:
-        pr = r * 0.82
+        pr = r * 0.78
         cx, cy = x, SY(y)
         parts.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (k.f(cx), k.f(cy), k.f(pr), puppy.EYE))
         parts.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff"/>' % (
