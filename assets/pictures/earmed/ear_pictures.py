@@ -91,16 +91,25 @@ def _fur(defs, rng):
 def _ear_local(defs):
     """The ear drawn round its canal at (0, 0), SVG axes (y down), flap lifted to the upper left."""
     p = []
-    # the lifted flap, its soft underside towards us, folded back over the head
+    # the soft shadow the lifted flap and the ear throw on the fur
+    p.append('<ellipse cx="-30" cy="-30" rx="250" ry="240" fill="%s"/>' % defs.radial(O, O, 0.22, 0.0))
+    # the lifted flap: brown fur outside, a thin brown edge round its soft pink-tan underside
     flap = smooth_closed([(-150, -30), (-205, -110), (-250, -195), (-225, -262), (-150, -280),
                           (-70, -245), (0, -180), (75, -112), (20, -90)])
     p.append('<path d="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
-        flap, defs.vgrad(puppy.EAR_SHADE, puppy.EAR), O))
+        flap, defs.vgrad(puppy.EAR, puppy.EAR_SHADE), O))
     inner_flap = smooth_closed([(-140, -60), (-192, -130), (-222, -200), (-200, -246), (-145, -258),
                                 (-80, -228), (-20, -170), (40, -115)])
-    p.append('<path d="%s" fill="%s" opacity="0.9"/>' % (inner_flap, defs.vgrad("#d7937e", "#eab4a2")))
-    p.append('<path d="M -190 -215 Q -150 -170 -90 -140" fill="none" stroke="#ffffff" stroke-width="7" '
-             'stroke-linecap="round" opacity="0.35"/>')
+    p.append('<path d="%s" fill="%s"/>' % (inner_flap, defs.vgrad("#e9ad98", "#d48f7a")))
+    # a few fine hairs on the underside and a crease where the flap folds back
+    for x, y, dx, dy in ((-170, -210, 18, -26), (-130, -220, 14, -30), (-95, -190, 16, -26),
+                         (-180, -160, 16, -22), (-60, -160, 18, -22)):
+        p.append('<path d="M %d %d q %d %d %d %d" stroke="%s" stroke-width="3" fill="none" '
+                 'stroke-linecap="round" opacity="0.5"/>' % (x, y, dx // 2 - 6, dy // 2, dx, dy, puppy.EAR_SHADE))
+    p.append('<path d="M -196 -232 Q -150 -250 -100 -232" fill="none" stroke="#ffffff" stroke-width="7" '
+             'stroke-linecap="round" opacity="0.4"/>')
+    p.append('<path d="M -140 -62 Q -50 -110 38 -114" fill="none" stroke="%s" stroke-width="5" '
+             'stroke-linecap="round" opacity="0.55"/>' % puppy.EAR_SHADE)
     # the outer shell of the ear: pink skin with a lighter rolled rim
     shell = smooth_closed([(-150, -40), (-145, 60), (-90, 140), (10, 160), (110, 110), (150, 20),
                            (130, -80), (60, -115), (-60, -110)])
@@ -110,6 +119,11 @@ def _ear_local(defs):
              'stroke-width="10" stroke-linecap="round" opacity="0.7"/>' % SKIN_SHADE)
     p.append('<path d="M -112 60 Q -55 125 28 126" fill="none" stroke="#ffffff" stroke-width="5" '
              'stroke-linecap="round" opacity="0.45"/>')
+    # inner folds of the ear: soft curved ridges round the hollow
+    p.append('<path d="M -118 -60 Q -96 -20 -104 30" fill="none" stroke="%s" stroke-width="6" '
+             'stroke-linecap="round" opacity="0.6"/>' % SKIN_SHADE)
+    p.append('<path d="M 96 -70 Q 122 -20 112 40" fill="none" stroke="%s" stroke-width="6" '
+             'stroke-linecap="round" opacity="0.5"/>' % SKIN_SHADE)
     # soft hollow round the canal and the canal itself
     p.append('<ellipse cx="0" cy="0" rx="62" ry="72" fill="%s" opacity="0.55"/>' % SKIN_SHADE)
     p.append('<ellipse cx="0" cy="0" rx="30" ry="40" fill="%s" stroke="%s" stroke-width="4"/>' % (
@@ -119,12 +133,17 @@ def _ear_local(defs):
     # the little fold in front of the canal
     p.append('<path d="M 44 40 Q 70 10 52 -30" fill="none" stroke="%s" stroke-width="6" '
              'stroke-linecap="round" opacity="0.8"/>' % SKIN_SHADE)
-    # a glimpse of the face: the round eye with its shine and a blush, low on the far side
-    p.append('<circle cx="-270" cy="160" r="38" fill="%s" stroke="%s" stroke-width="4"/>' % (puppy.EYE, O))
-    p.append('<circle cx="-282" cy="146" r="12" fill="#ffffff"/>')
-    p.append('<circle cx="-258" cy="174" r="5" fill="#ffffff" opacity="0.8"/>')
     p.append('<ellipse cx="-190" cy="215" rx="32" ry="20" fill="%s" opacity="0.55"/>' % puppy.BLUSH)
     return "".join(p)
+
+
+def _eye(cx, cy):
+    """A glimpse of the face: the puppy's round dark eye with its shine (never mirrored)."""
+    return "".join([
+        '<circle cx="%s" cy="%s" r="38" fill="%s" stroke="%s" stroke-width="4"/>' % (k.f(cx), k.f(cy), puppy.EYE, O),
+        '<circle cx="%s" cy="%s" r="12" fill="#ffffff"/>' % (k.f(cx - 12), k.f(cy - 14)),
+        '<circle cx="%s" cy="%s" r="5" fill="#ffffff" opacity="0.8"/>' % (k.f(cx + 12), k.f(cy + 14)),
+    ])
 
 
 def ear(number):
@@ -139,6 +158,7 @@ def ear(number):
     body = [clip, '<g clip-path="url(#field)">', _fur(defs, rng),
             '<g transform="translate(%s %s) scale(%d 1)">' % (k.f(cx), k.f(L.svg_y(cy)), mirror),
             _ear_local(defs), '</g>',
+            _eye(cx - 270 * mirror, L.svg_y(cy) + 160),
             # a soft inner shadow at the field's edge so the close-up sits inside the frame
             '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="none" stroke="%s" stroke-width="10" '
             'opacity="0.18"/>' % (k.f(fx + 4), k.f(fy + 4), k.f(fw - 8), k.f(fh - 8), k.f(fr), O),
