@@ -167,10 +167,14 @@ void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& m, Rect regio
         copyPicture(pic, m, {sx0, sy0, sx1 - sx0, sy1 - sy0}, color, blend);
         return;
     }
+    // SDL's software renderer takes a square-on quad for a plain copy and loses a
+    // quarter turn's texture orientation; a hair of skew keeps it on the geometry path.
+    Affine turned = m;
+    if (turned.b != 0 && turned.c != 0 && std::abs(turned.a) < 1e-4f && std::abs(turned.d) < 1e-4f) turned.a = 1e-3f;
     auto u = [&](float x) { return ((flipX ? W - x : x) - cropX) / cropW; };
     auto v = [&](float y) { return (H - (flipY ? H - y : y) - cropY) / cropH; };
     auto corner = [&](float x, float y) {
-        const Vec2 p = m.apply({x, y});
+        const Vec2 p = turned.apply({x, y});
         return SDL_Vertex{{p.x, p.y}, color, {u(x), v(y)}};
     };
     const SDL_Vertex quad[4] = {corner(sx0, sy0), corner(sx1, sy0), corner(sx1, sy1), corner(sx0, sy1)};

@@ -286,3 +286,30 @@ TEST_F(SceneDrawer, AMenuItemShowsItsPressedPictureWhileSelected) {
 }
 
 }  // namespace
+
+// A quarter turn keeps the quad's box square-on; the picture inside must turn with it.
+struct QuarterTurnCase {
+    const char* name;
+    float rotation;
+    Rgba topLeft, topRight, bottomLeft, bottomRight;
+};
+
+class QuarterTurns : public SceneDrawer, public ::testing::WithParamInterface<QuarterTurnCase> {};
+
+TEST_P(QuarterTurns, TurnThePictureNotJustItsBox) {
+    const QuarterTurnCase& c = GetParam();
+    Sprite* s = sprite("quarters.png", {300, 300});
+    s->setRotation(c.rotation);
+    EXPECT_TRUE(colorNear(drawAndRead(295, 305), c.topLeft)) << "top left";
+    EXPECT_TRUE(colorNear(read(305, 305), c.topRight)) << "top right";
+    EXPECT_TRUE(colorNear(read(295, 295), c.bottomLeft)) << "bottom left";
+    EXPECT_TRUE(colorNear(read(305, 295), c.bottomRight)) << "bottom right";
+}
+
+// quarters.png: red top-left, green top-right, blue bottom-left, white bottom-right.
+INSTANTIATE_TEST_SUITE_P(Cases, QuarterTurns,
+                         ::testing::Values(QuarterTurnCase{"Clockwise", 90, kBlue, kRed, kWhite, kGreen},
+                                           QuarterTurnCase{"Anticlockwise", -90, kGreen, kWhite, kRed, kBlue},
+                                           QuarterTurnCase{"ThreeQuarters", 270, kGreen, kWhite, kRed, kBlue},
+                                           QuarterTurnCase{"Half", 180, kWhite, kBlue, kGreen, kRed}),
+                         [](const auto& c) { return std::string(c.param.name); });
