@@ -28,9 +28,9 @@ constexpr int kZTools = 8;
 constexpr int kZBottle = 9;
 constexpr int kZDoneParticles = 50;
 
-constexpr double kPromptDelay = 1.0;       // after the story card
-constexpr double kSlideAway = 0.8;         // band-aids and the column leave
-constexpr double kMedicineComes = 2.0;     // after the next-step button
+constexpr double kPromptDelay = 1.0;    // after the story card
+constexpr double kSlideAway = 0.8;      // band-aids and the column leave
+constexpr double kMedicineComes = 2.0;  // after the next-step button
 constexpr double kPushFade = 1.0;
 
 std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k + 1) + ".png"; }

@@ -106,11 +106,11 @@ void Scene_Treatment::beat(int share) {
 void Scene_Treatment::sparkle() { MyClass::Sparking(doneParticles_, kPraiseVoices); }
 
 void Scene_Treatment::bringUp(Sprite* tool, Vec2 rest) {
-    tool->runAction(sequence(delay(1.0), moveTo(0.8, rest), scaleTo(0.1, 1.1f), scaleTo(0.1, 0.9f), scaleTo(0.1, 1),
-                             call([this] {
-                                 inputLock_ = false;
-                                 setProgress(0);
-                             })));
+    tool->runAction(
+        sequence(delay(1.0), moveTo(0.8, rest), scaleTo(0.1, 1.1f), scaleTo(0.1, 0.9f), scaleTo(0.1, 1), call([this] {
+                     inputLock_ = false;
+                     setProgress(0);
+                 })));
 }
 
 // ---- steps 1 and 2: the ears, each cleaned on its own screen ------------------------------
@@ -153,8 +153,7 @@ void Scene_Treatment::trySecondEar(Vec2 at) {
 // Five heart beats fill the bar (full at the fourth); the stethoscope then
 // leaves and the thermometer comes up.
 void Scene_Treatment::tryStethoscope(Vec2 at) {
-    if (!stethoscopeBox_.containsPoint(at) || stethoscopeActive_ || inputLock_ || stethoscopeDone_ ||
-        !secondEarDone_)
+    if (!stethoscopeBox_.containsPoint(at) || stethoscopeActive_ || inputLock_ || stethoscopeDone_ || !secondEarDone_)
         return;
     play("m_click.mp3");
     stethoscopeActive_ = true;
@@ -277,8 +276,7 @@ void Scene_Treatment::tryInjection(Vec2 at) {
         });
     };
     runAction(sequence(delay(0.7), push("m_injection.mp3", 2, 25), delay(0.4), push("m_dog.mp3", 3, 50), delay(0.4),
-                       push("m_injection.mp3", 4, 75), delay(0.4), push("m_dog.mp3", 5, 100), delay(0.4),
-                       call([this] {
+                       push("m_injection.mp3", 4, 75), delay(0.4), push("m_dog.mp3", 5, 100), delay(0.4), call([this] {
                            Animations::changetexture(mouth_, "st_lips_2.png");
                            sparkle();
                            injectionActive_ = false;
@@ -325,15 +323,14 @@ void Scene_Treatment::tryBottle(Vec2 at) {
     spoon_->setVisible(true);
     bottle_->stopAllActions();
     bottle_->setScale(1);
-    bottle_->runAction(sequence(
-        moveTo(1.0, kBottleAtMouth), rotateTo(0.4, 90), delay(1.0),
-        call([this] { Animations::changetexture(spoon_, "st_spoon_1.png"); }), rotateTo(0.4, 0), delay(1.5),
-        moveTo(1.0, kBottleAway), call([this] {
-            Animations::changetexture(mouth_, "st_lips.png");
-            play("m_drink.mp3");
-            Animations::changetexture(spoon_, "st_spoon.png");
-            spoon_->runAction(sequence(delay(0.8), moveTo(1.0, kSpoonAway), delay(1.2),
-                                       call([this] { showCompletionPanel(); })));
-        })));
+    bottle_->runAction(sequence(moveTo(1.0, kBottleAtMouth), rotateTo(0.4, 90), delay(1.0),
+                                call([this] { Animations::changetexture(spoon_, "st_spoon_1.png"); }), rotateTo(0.4, 0),
+                                delay(1.5), moveTo(1.0, kBottleAway), call([this] {
+                                    Animations::changetexture(mouth_, "st_lips.png");
+                                    play("m_drink.mp3");
+                                    Animations::changetexture(spoon_, "st_spoon.png");
+                                    spoon_->runAction(sequence(delay(0.8), moveTo(1.0, kSpoonAway), delay(1.2),
+                                                               call([this] { showCompletionPanel(); })));
+                                })));
     runAction(sequence(delay(1.4), call([] { play("m_drop.mp3"); })));
 }

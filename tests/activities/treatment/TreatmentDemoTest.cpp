@@ -74,8 +74,8 @@ TEST(TreatmentDemo, PlaysThroughBothEarsAndTheMedicineToTheCompletionPanel) {
     EXPECT_TRUE(run.err.empty()) << run.err;
 
     const std::vector<std::string> expected = {
-        "run Scene_Treatment",        "push Scene_EarCleaning", "pop Scene_Treatment", "push Scene_EarCleaning_2",
-        "pop Scene_Treatment",        "push Scene_Medicen",     "pop Scene_Treatment",
+        "run Scene_Treatment", "push Scene_EarCleaning", "pop Scene_Treatment", "push Scene_EarCleaning_2",
+        "pop Scene_Treatment", "push Scene_Medicen",     "pop Scene_Treatment",
     };
     EXPECT_EQ(run.sceneChanges(), expected) << "each pushed screen came back here; nothing left the check-up";
 

@@ -19,7 +19,7 @@ using Play = std::function<void(TreatmentPlay&)>;
 struct BackAt {
     const char* name;
     Step reached;
-    Play under_way;
+    Play underWay;
 };
 
 const BackAt kBackAt[] = {
@@ -56,7 +56,7 @@ TEST(TreatmentExit, TheBackKeyAtAnyStepFadesHomeOnce) {
         SCOPED_TRACE(c.name);
         TreatmentPlay p;
         if (c.reached != Step::FirstEar) p.playUntil(c.reached);
-        c.under_way(p);
+        c.underWay(p);
         const int replaces = p.game.count("scene", "replace");
         const int pushes = p.game.count("scene", "push");
         const int clicks = p.game.sounds("m_click.mp3");

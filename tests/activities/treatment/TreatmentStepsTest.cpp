@@ -27,9 +27,9 @@ float bar(TreatmentPlay& p) { return p.screen().progressTimer()->percentage(); }
 std::string stateOf(TreatmentPlay& p) {
     Scene_Treatment& s = p.screen();
     std::string out;
-    for (bool f : {s.firstEarDone(), s.secondEarDone(), s.stethoscopeDone(), s.thermometerDone(),
-                   s.isDraggingDropper(), s.eyeDone(0), s.eyeDone(1), s.eyesDone(), s.injectionDone(),
-                   s.bottleActive(), p.bandage->isVisible()})
+    for (bool f :
+         {s.firstEarDone(), s.secondEarDone(), s.stethoscopeDone(), s.thermometerDone(), s.isDraggingDropper(),
+          s.eyeDone(0), s.eyeDone(1), s.eyesDone(), s.injectionDone(), s.bottleActive(), p.bandage->isVisible()})
         out += f ? '1' : '0';
     out += " clicks " + std::to_string(p.game.sounds("m_click.mp3"));
     out += " pushes " + std::to_string(p.game.count("scene", "push"));
@@ -106,9 +106,9 @@ struct Listening {
     Step step;
     double lastBelowFull;  // seconds after the tap of the beat before the bar is full
     float percentThen;
-    double full;     // the beat that fills the bar
-    double end;      // the lock is cleared and the bar is empty again
-    int beats;       // heart sounds of the whole step
+    double full;  // the beat that fills the bar
+    double end;   // the lock is cleared and the bar is empty again
+    int beats;    // heart sounds of the whole step
 };
 
 // The stethoscope beats every 0.6 s from 0.3 s, 25 % each; the thermometer every
@@ -246,8 +246,10 @@ TEST(TreatmentSteps, TheInjectionFillsTheBarInQuartersAndBringsTheBandAids) {
         double at;
         float percent;
         const char* picture;
-    } pushes[] = {{0.7, 25, "st_injection_2.png"}, {1.1, 50, "st_injection_3.png"},
-                  {1.5, 75, "st_injection_4.png"}, {1.9, 100, "st_injection_5.png"}};
+    } pushes[] = {{0.7, 25, "st_injection_2.png"},
+                  {1.1, 50, "st_injection_3.png"},
+                  {1.5, 75, "st_injection_4.png"},
+                  {1.9, 100, "st_injection_5.png"}};
     for (const auto& push : pushes) {
         p.game.runUntil(t0 + push.at);
         EXPECT_FLOAT_EQ(bar(p), push.percent) << push.at;
