@@ -307,17 +307,18 @@ def mixer():
 
 # ---------------------------------------------------------------- ingredients on the shelf
 def lemon():
+    """A whole lemon with pointed ends and a cut slice in front of it."""
     defs = k.Defs()
     w, h = L.INGREDIENT_SIZES[0]
-    p = [k.shadow(w / 2, h - 6, 44, 5, 0.18),
-         _path('M 10 60 Q 8 40 30 30 Q 62 14 96 28 Q 116 38 114 60 Q 116 84 90 94 Q 60 104 30 94 Q 8 84 10 60 Z',
-               defs.vgrad(k.lighter(LEMON, 0.2), LEMON_DARK)),
-         _path('M 6 58 Q 0 52 6 46 Z', LEMON_DARK, 3),
-         _path('M 116 56 Q 122 52 118 46 Z', LEMON_DARK, 3),
-         _leaf(74, 20, 36, -20, MINT),
-         k.highlight_ellipse(40, 46, 16, 7, 0.7, -15)]
-    for x, y in ((58, 64), (80, 72), (46, 78), (92, 52)):
-        p.append('<circle cx="%d" cy="%d" r="2" fill="%s" opacity="0.7"/>' % (x, y, LEMON_DARK))
+    body = ('M 6 52 Q 12 44 20 40 Q 44 14 76 22 Q 94 28 100 40 Q 108 44 112 50 Q 106 56 100 60 '
+            'Q 88 88 56 88 Q 28 86 20 64 Q 12 60 6 52 Z')
+    p = [k.shadow(w / 2, h - 6, 48, 5, 0.18),
+         _path(body, defs.vgrad("#fff27a", LEMON_DARK)),
+         k.highlight_ellipse(40, 38, 16, 6, 0.75, -18),
+         _leaf(70, 18, 34, -25, MINT)]
+    for x, y in ((58, 56), (76, 64), (44, 70), (86, 46), (34, 50)):
+        p.append('<circle cx="%d" cy="%d" r="2" fill="%s" opacity="0.6"/>' % (x, y, LEMON_DARK))
+    p.append(_lemon_slice(94, 74, 24, 12))
     return w, h, defs, "".join(p)
 
 
