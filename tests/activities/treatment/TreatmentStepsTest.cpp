@@ -33,6 +33,7 @@ std::string stateOf(TreatmentPlay& p) {
         out += f ? '1' : '0';
     out += " clicks " + std::to_string(p.game.sounds("m_click.mp3"));
     out += " pushes " + std::to_string(p.game.count("scene", "push"));
+    out += " replaces " + std::to_string(p.game.count("scene", "replace"));
     return out;
 }
 
@@ -48,6 +49,13 @@ struct StrayTouch {
 const StrayTouch kStrayTouches[] = {
     {"the first ear again once it is done", Step::SecondEar, [](TreatmentPlay&) {},
      [](TreatmentPlay& p) { p.tapOn(p.hotspot); }},
+    // The completion panel waits at scale 0 from the start; its buttons must not answer before it shows.
+    {"where the panel's play-again button will be", Step::FirstEar, [](TreatmentPlay&) {},
+     [](TreatmentPlay& p) {
+         engine::Node* again = testing_support::findByImage(*p.screen().completionPanel(), "c_play_again.png");
+         const Vec2 m = TreatmentPlay::middle(again);
+         p.game.tap(m.x, m.y);  // the button's point taken as a screen point
+     }},
     {"where the stethoscope will rest, before the ears", Step::FirstEar, [](TreatmentPlay&) {},
      [](TreatmentPlay& p) { p.game.tap(treatment::kStethoscopeRest.x, treatment::kStethoscopeRest.y); }},
     {"the stethoscope while it listens", Step::Stethoscope,
