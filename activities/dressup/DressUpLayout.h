@@ -14,11 +14,11 @@ namespace dressup {
 using engine::Vec2;
 
 inline constexpr int kCategories = 5;
-inline constexpr int kItems = 6;        // items per category
-inline constexpr int kFreeItems = 2;    // items 1 and 2 are never locked
+inline constexpr int kItems = 6;      // items per category
+inline constexpr int kFreeItems = 2;  // items 1 and 2 are never locked
 inline constexpr int kLockableItems = kItems - kFreeItems;
-inline constexpr int kUnlockedFrom = 10;  // a lock value of 10 or more opens the item
-inline constexpr int kUnlockedValue = 50; // the only lock value this screen stores
+inline constexpr int kUnlockedFrom = 10;   // a lock value of 10 or more opens the item
+inline constexpr int kUnlockedValue = 50;  // the only lock value this screen stores
 
 // Category indices, in button order.
 enum Category { kTube, kCrown, kShoes, kGlasses, kDress };

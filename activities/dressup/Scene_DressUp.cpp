@@ -159,7 +159,8 @@ void Scene_DressUp::buildStore() {
     constexpr std::array<Vec2, 3> at = {kStoreWatchVideo, kStoreButton2, kStoreClose};
     for (int k = 0; k < 3; ++k) {
         const std::string name = "c_btn_store_" + std::to_string(k + 1);
-        auto item = MenuItemImage::create(name + ".png", name + "_p.png", [this](Node* sender) { playMiniStore(sender); });
+        auto item =
+            MenuItemImage::create(name + ".png", name + "_p.png", [this](Node* sender) { playMiniStore(sender); });
         item->setPosition(at[k]);
         storeButtons_[k] = item.get();
         Menu* menu = storePopup_->add(Menu::create(std::move(item)), kZStoreButtons);

@@ -55,9 +55,7 @@ public:
 
     engine::Sprite* categoryButton(int category) const { return categoryButtons_[category]; }
     engine::Sprite* itemIcon(int category, int item) const { return itemIcons_[category][item]; }
-    engine::Sprite* videoBadge(int category, int item) const {
-        return badges_[category][item - dressup::kFreeItems];
-    }
+    engine::Sprite* videoBadge(int category, int item) const { return badges_[category][item - dressup::kFreeItems]; }
     engine::Sprite* thumbnail(int category, int item) const { return thumbnails_[category][item]; }
     engine::Sprite* wornPiece(int category) const { return wornPieces_[category]; }
     engine::Sprite* thoughtBubble() const { return thoughtBubble_; }

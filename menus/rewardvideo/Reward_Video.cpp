@@ -19,7 +19,9 @@ constexpr double kStay = 0.5;
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> Reward_Video::createScene() { return app::createScreenScene<Reward_Video>("Reward_Video"); }
+std::unique_ptr<engine::Scene> Reward_Video::createScene() {
+    return app::createScreenScene<Reward_Video>("Reward_Video");
+}
 
 bool Reward_Video::init() {
     // Reserved flags of the rewarded-video flow: read, but they decide nothing yet.

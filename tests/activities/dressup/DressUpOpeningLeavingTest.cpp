@@ -96,7 +96,8 @@ TEST_F(DressUpLeaving, TheWardrobeSlidesAwayAndThePanelPopsIn) {
     p.game.runUntil(t0 + 3.18);
     EXPECT_EQ(p.game.count("bridge", "showSlot3"), 0);
     for (int c = 0; c < dressup::kCategories; ++c)
-        EXPECT_EQ(p.screen().categoryButton(c)->position(), (Vec2{dressup::kCategoryGoneX, dressup::kCategoryRest[c].y}))
+        EXPECT_EQ(p.screen().categoryButton(c)->position(),
+                  (Vec2{dressup::kCategoryGoneX, dressup::kCategoryRest[c].y}))
             << "button " << c + 1;
     EXPECT_EQ(p.game.sounds("m_popUp.mp3"), popUps + 5);
 

@@ -73,14 +73,13 @@ TEST_P(DressUpLocks, DecideBadgeStoreAndPutOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DressUpLocks,
-    ::testing::Values(LockCase{"Default", kTube, 2, std::nullopt, false, false, true},
-                      LockCase{"Zero", kCrown, 2, 0, true, true, false},
-                      LockCase{"ZeroLastItem", kDress, 5, 0, true, true, false},
-                      LockCase{"BelowTenNoBadge", kShoes, 3, 5, false, false, false},
-                      LockCase{"Ten", kGlasses, 4, 10, false, false, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, DressUpLocks,
+                         ::testing::Values(LockCase{"Default", kTube, 2, std::nullopt, false, false, true},
+                                           LockCase{"Zero", kCrown, 2, 0, true, true, false},
+                                           LockCase{"ZeroLastItem", kDress, 5, 0, true, true, false},
+                                           LockCase{"BelowTenNoBadge", kShoes, 3, 5, false, false, false},
+                                           LockCase{"Ten", kGlasses, 4, 10, false, false, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DressUpLockKeys, EachCategoryReadsItsOwnRow) {
     // Category 1 (crowns) keeps its items under the "glasses" keys.

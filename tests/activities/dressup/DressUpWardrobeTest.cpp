@@ -124,13 +124,12 @@ TEST_P(DressUpPieces, FliesFromItsIconAndGoesOnWithOneSparkle) {
     EXPECT_EQ(s().sparkleParticle()->isActive(), !c.sparkleStopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Categories, DressUpPieces,
-    ::testing::Values(PieceCase{kTube, 0, "sd_tube_1.png", {548, 320}, true},
-                      PieceCase{kCrown, 3, "sd_crown_4.png", {498, 480}, false},
-                      PieceCase{kShoes, 5, "sd_shoes_6.png", {548, 170}, true},
-                      PieceCase{kGlasses, 2, "sd_glasses_3.png", {548, 370}, true},
-                      PieceCase{kDress, 1, "sd_dress_2.png", {548, 170}, false}));
+INSTANTIATE_TEST_SUITE_P(Categories, DressUpPieces,
+                         ::testing::Values(PieceCase{kTube, 0, "sd_tube_1.png", {548, 320}, true},
+                                           PieceCase{kCrown, 3, "sd_crown_4.png", {498, 480}, false},
+                                           PieceCase{kShoes, 5, "sd_shoes_6.png", {548, 170}, true},
+                                           PieceCase{kGlasses, 2, "sd_glasses_3.png", {548, 370}, true},
+                                           PieceCase{kDress, 1, "sd_dress_2.png", {548, 170}, false}));
 
 TEST_F(DressUpWardrobe, TapsDuringThePutOnAreIgnoredAndTheWardrobeClosesAfter) {
     p.tapCategory(kCrown);

@@ -80,13 +80,12 @@ TEST_P(RewardVideoResult, RecordsTheOutcomeShowsTheTextAndLeaves) {
     EXPECT_TRUE(beneathRuns()) << "left at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RewardVideoResult,
-    ::testing::Values(ResultCase{"Watched", "test_response", "video_watched", true},
-                      ResultCase{"OtherCase", "test_response", "Video_Watched", false},
-                      ResultCase{"TrailingBlank", "test_response", "video_watched ", false},
-                      ResultCase{"NoEntry", "other", "video_watched", false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, RewardVideoResult,
+                         ::testing::Values(ResultCase{"Watched", "test_response", "video_watched", true},
+                                           ResultCase{"OtherCase", "test_response", "Video_Watched", false},
+                                           ResultCase{"TrailingBlank", "test_response", "video_watched ", false},
+                                           ResultCase{"NoEntry", "other", "video_watched", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RewardVideoTest, AResultThatIsNotAMapIsIgnored) {
     for (const Reward_Video::ResultMessage& m :
