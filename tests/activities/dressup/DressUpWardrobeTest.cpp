@@ -77,6 +77,7 @@ TEST_F(DressUpWardrobe, AnotherCategorySwitchesIconsAndThought) {
 // One row per category: the piece, where it sparkles and whether the sparkle
 // is stopped half a second after the piece is on.
 struct PieceCase {
+    const char* name;
     int category;
     int item;
     const char* piece;
@@ -125,11 +126,12 @@ TEST_P(DressUpPieces, FliesFromItsIconAndGoesOnWithOneSparkle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, DressUpPieces,
-                         ::testing::Values(PieceCase{kTube, 0, "sd_tube_1.png", {548, 320}, true},
-                                           PieceCase{kCrown, 3, "sd_crown_4.png", {498, 480}, false},
-                                           PieceCase{kShoes, 5, "sd_shoes_6.png", {548, 170}, true},
-                                           PieceCase{kGlasses, 2, "sd_glasses_3.png", {548, 370}, true},
-                                           PieceCase{kDress, 1, "sd_dress_2.png", {548, 170}, false}));
+                         ::testing::Values(PieceCase{"Tube", kTube, 0, "sd_tube_1.png", {548, 320}, true},
+                                           PieceCase{"Crown", kCrown, 3, "sd_crown_4.png", {498, 480}, false},
+                                           PieceCase{"Shoes", kShoes, 5, "sd_shoes_6.png", {548, 170}, true},
+                                           PieceCase{"Glasses", kGlasses, 2, "sd_glasses_3.png", {548, 370}, true},
+                                           PieceCase{"Dress", kDress, 1, "sd_dress_2.png", {548, 170}, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DressUpWardrobe, TapsDuringThePutOnAreIgnoredAndTheWardrobeClosesAfter) {
     p.tapCategory(kCrown);

@@ -14,13 +14,17 @@
 
 namespace {
 
-// The screen the video screen is pushed over.
+// The screen the video screen is pushed over, itself pushed over another, so
+// that one pop too many would show.
 class BeneathScreen final : public engine::Layer {};
+class BottomScreen final : public engine::Layer {};
 
 class RewardVideoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.start(app::createScreenScene<BeneathScreen>("Beneath"));
+        game.start(app::createScreenScene<BottomScreen>("Bottom"));
+        game.runFrames(1);
+        game.director().pushScene(app::createScreenScene<BeneathScreen>("Beneath"));
         game.runFrames(1);
         game.director().pushScene(Reward_Video::createScene());
         game.runFrames(1);
