@@ -14,9 +14,11 @@ float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) *
 void MoveTo::begin(Node& n) { from_ = n.position(); }
 void MoveTo::update(Node& n, double t) { n.setPosition({lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t)}); }
 
-void MoveBy::begin(Node& n) { from_ = n.position(); }
+void MoveBy::begin(Node& n) { from_ = last_ = n.position(); }
 void MoveBy::update(Node& n, double t) {
-    n.setPosition({lerp(from_.x, from_.x + by_.x, t), lerp(from_.y, from_.y + by_.y, t)});
+    from_ = from_ + (n.position() - last_);  // carry moves made by others since the last frame
+    last_ = {lerp(from_.x, from_.x + by_.x, t), lerp(from_.y, from_.y + by_.y, t)};
+    n.setPosition(last_);
 }
 
 void ScaleTo::begin(Node& n) {

@@ -22,7 +22,9 @@ private:
     Vec2 from_, to_;
 };
 
-// Relative to where the node is when the step starts.
+// Relative to where the node is when the step starts. Moves made meanwhile by
+// anything else (setPosition, another move) are kept: an arrow moved while it
+// bobs goes on bobbing around its new place.
 class MoveBy final : public IntervalAction {
 public:
     MoveBy(double d, Vec2 by) : IntervalAction(d), by_(by) {}
@@ -30,7 +32,7 @@ protected:
     void begin(Node& n) override;
     void update(Node& n, double t) override;
 private:
-    Vec2 from_, by_;
+    Vec2 from_, by_, last_;
 };
 
 class ScaleTo final : public IntervalAction {

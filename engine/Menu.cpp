@@ -1,5 +1,7 @@
 #include "engine/Menu.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Touch.h"
 
@@ -19,7 +21,10 @@ MenuItemImage* Menu::addItem(std::unique_ptr<MenuItemImage> item, int z) { retur
 
 MenuItemImage* Menu::itemAt(Vec2 world) {
     if (!isShown()) return nullptr;
-    const Vec2 local = convertToNodeSpace(world);
+    // A menu inside a node shrunk to nothing (a panel waiting at scale 0) covers no area.
+    const Affine toWorld = nodeToWorldTransform();
+    if (std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < 1e-6f) return nullptr;
+    const Vec2 local = toWorld.inverted().apply(world);
     const auto& kids = children();
     // Front-most item first.
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

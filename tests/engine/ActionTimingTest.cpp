@@ -164,3 +164,16 @@ TEST(ActionCallbacks, StoppingEverythingRecursivelyReachesChildrenAndTimers) {
     EXPECT_EQ(ticks, 1);
     EXPECT_FLOAT_EQ(child->position().x, 50);
 }
+
+TEST(ActionTiming, ABobbingNodeMovedElsewhereBobsAroundItsNewPlace) {
+    Stage s;
+    s.node->setPosition({100, 100});
+    s.node->runAction(repeatForever(sequence(moveBy(0.3, {10, 0}), moveBy(0.3, {-10, 0}))));
+    s.game.runSeconds(0.15);
+    s.node->setPosition({600, 450});  // moved mid-bob
+    s.game.runSeconds(0.45);          // the end of the first round
+    EXPECT_NEAR(s.node->position().x, 595, 0.01);
+    EXPECT_FLOAT_EQ(s.node->position().y, 450);
+    s.game.runSeconds(6.0);  // whole rounds later it is back where the round began
+    EXPECT_NEAR(s.node->position().x, 595, 0.01);
+}

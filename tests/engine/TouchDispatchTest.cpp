@@ -154,3 +154,22 @@ TEST(MenuTouches, ACallbackMayRemoveItsOwnMenu) {
     game.tap(300, 300);
     EXPECT_EQ(fired, 1);
 }
+
+TEST(MenuTouches, AMenuInsideAPanelAtScaleZeroTakesNoTouch) {
+    GameHarness game;
+    int fired = 0;
+    auto scene = std::make_unique<Scene>("S");
+    Node* panel = scene->add(std::make_unique<Node>());
+    panel->setContentSize({650, 560});
+    panel->setAnchorPoint({0.5f, 0.5f});
+    panel->setPosition({548, 320});
+    panel->setScale(0);
+    panel->add(Menu::create(item(&fired, 193, 280)));
+    game.start(std::move(scene));
+    game.tap(193, 280);  // the item's point in the panel, read as a screen point
+    game.tap(548, 320);  // the point the whole panel shrank to
+    EXPECT_EQ(fired, 0);
+    panel->setScale(1);  // shown: the item sits at panel (193, 280) = screen (416, 320)
+    game.tap(416, 320);
+    EXPECT_EQ(fired, 1);
+}
