@@ -23,8 +23,8 @@ void stopSounds() { engine::audio().stopAllEffects(); }
 
 constexpr double kFirstBite = 0.7;  // from the eat step
 constexpr double kBiteEvery = 0.4;
-constexpr double kCarry = 0.5;   // to the mouth, or over the bowl
-constexpr double kTip = 0.5;     // tipping the pack over and back
+constexpr double kCarry = 0.5;  // to the mouth, or over the bowl
+constexpr double kTip = 0.5;    // tipping the pack over and back
 constexpr double kPour = 1.5;
 constexpr double kFillIn = 1.0;  // the bowl or the milk fades in as it is poured
 constexpr double kPouredMealToPraise = 4.0;
@@ -41,37 +41,57 @@ struct Bite {
 // How a solid food is eaten, and what its meal does around the praise.
 struct SolidMeal {
     std::vector<Bite> bites;
-    bool hideAfterLastBite;   // the food picture goes 0.4 s after the last bite
-    double toPraise;          // from the eat step
-    double toDone;            // from the praise step
-    bool quietBeforePraise;   // stop all sound effects before the sparkle
-    bool unlockAtPraise;      // clear the input lock already at the praise step
+    bool hideAfterLastBite;  // the food picture goes 0.4 s after the last bite
+    double toPraise;         // from the eat step
+    double toDone;           // from the praise step
+    bool quietBeforePraise;  // stop all sound effects before the sparkle
+    bool unlockAtPraise;     // clear the input lock already at the praise step
 };
 
 const SolidMeal& solidMeal(int n) {
-    static const SolidMeal fish{{{"sf_fish_2.png", "sf_lips_1.png"},
-                                 {"sf_fish_3.png", "sf_lips_2.png"},
-                                 {"sf_fish_4.png", "sf_lips_1.png"},
-                                 {"sf_fish_5.png", "sf_lips_2.png"}},
-                                true, 2.2, 2.0, true, true};
-    static const SolidMeal biscuits{{{"sf_bicuits_2.png", "sf_lips_1.png"},
-                                     {"sf_bicuits_3.png", "sf_lips_2.png"},
-                                     {"sf_bicuits_4.png", "sf_lips_1.png"}},
-                                    false, 2.3, 2.4, false, false};  // the crumbs stay
-    static const SolidMeal meat{{{"sf_meat_1.png", "sf_lips_2.png"},
-                                 {"sf_meat_2.png", "sf_lips_1.png"},
-                                 {"sf_meat_3.png", "sf_lips_2.png"},
-                                 {"sf_meat_4.png", "sf_lips_1.png"}},
-                                true, 3.0, 2.5, true, false};
-    static const SolidMeal bone{{{"sf_bone_2.png", "sf_lips_1.png"},
-                                 {"sf_bone_3.png", "sf_lips_2.png"},
-                                 {nullptr, "sf_lips_1.png"}},  // the last bite takes it all
-                                false, 3.0, 2.5, true, true};
+    static const SolidMeal fish{.bites = {{"sf_fish_2.png", "sf_lips_1.png"},
+                                          {"sf_fish_3.png", "sf_lips_2.png"},
+                                          {"sf_fish_4.png", "sf_lips_1.png"},
+                                          {"sf_fish_5.png", "sf_lips_2.png"}},
+                                .hideAfterLastBite = true,
+                                .toPraise = 2.2,
+                                .toDone = 2.0,
+                                .quietBeforePraise = true,
+                                .unlockAtPraise = true};
+    static const SolidMeal biscuits{.bites = {{"sf_bicuits_2.png", "sf_lips_1.png"},
+                                              {"sf_bicuits_3.png", "sf_lips_2.png"},
+                                              {"sf_bicuits_4.png", "sf_lips_1.png"}},
+                                    .hideAfterLastBite = false,  // the last picture stays
+                                    .toPraise = 2.3,
+                                    .toDone = 2.4,
+                                    .quietBeforePraise = false,
+                                    .unlockAtPraise = false};
+    static const SolidMeal meat{.bites = {{"sf_meat_1.png", "sf_lips_2.png"},
+                                          {"sf_meat_2.png", "sf_lips_1.png"},
+                                          {"sf_meat_3.png", "sf_lips_2.png"},
+                                          {"sf_meat_4.png", "sf_lips_1.png"}},
+                                .hideAfterLastBite = true,
+                                .toPraise = 3.0,
+                                .toDone = 2.5,
+                                .quietBeforePraise = true,
+                                .unlockAtPraise = false};
+    static const SolidMeal bone{.bites = {{"sf_bone_2.png", "sf_lips_1.png"},
+                                          {"sf_bone_3.png", "sf_lips_2.png"},
+                                          {nullptr, "sf_lips_1.png"}},  // the last bite takes it all
+                                .hideAfterLastBite = false,
+                                .toPraise = 3.0,
+                                .toDone = 2.5,
+                                .quietBeforePraise = true,
+                                .unlockAtPraise = true};
     switch (n) {
-        case kFish: return fish;
-        case kBiscuits: return biscuits;
-        case kMeat: return meat;
-        default: return bone;
+        case kFish:
+            return fish;
+        case kBiscuits:
+            return biscuits;
+        case kMeat:
+            return meat;
+        default:
+            return bone;
     }
 }
 
@@ -101,8 +121,10 @@ void Scene_Food::startMeal(int n) {
         steps.push_back(rotateTo(kTip, 0));
         steps.push_back(moveTo(kCarry, kPutAway));  // it stays there, off the right edge
         steps.push_back(call([this, n] {
-            if (n == kDryFood) eatDryFood();
-            else drinkMilk();
+            if (n == kDryFood)
+                eatDryFood();
+            else
+                drinkMilk();
         }));
         steps.push_back(delay(kPouredMealToPraise));
         steps.push_back(call([this, n] { praiseStep(n); }));
@@ -123,8 +145,10 @@ void Scene_Food::eatSolid(int n) {
         steps.push_back(delay(b == 0 ? kFirstBite : kBiteEvery));
         steps.push_back(call([this, onTable, bite = meal.bites[b]] {
             play("m_eat.mp3");
-            if (bite.food != nullptr) Animations::changetexture(onTable, bite.food);
-            else onTable->setVisible(false);
+            if (bite.food != nullptr)
+                Animations::changetexture(onTable, bite.food);
+            else
+                onTable->setVisible(false);
             Animations::changetexture(lips_, bite.lips);
         }));
     }

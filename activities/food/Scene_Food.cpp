@@ -5,6 +5,7 @@
 #include "activities/food/Scene_Food.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,26 @@ constexpr int kZParticles = 50;
 
 // A pupil glance: this far towards the finger, held, and back.
 constexpr float kGlance = 5;
-constexpr int kGlanceUpDown = 21;     // |dy| from which the pupils look up or down
-constexpr int kGlanceLevel = 29;      // |dy| up to which they may look straight sideways
+constexpr int kGlanceUpDown = 21;  // |dy| from which the pupils look up or down
+constexpr int kGlanceLevel = 29;   // |dy| up to which they may look straight sideways
 constexpr double kGlanceMove = 0.1;
 constexpr double kGlanceHold = 0.3;
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n) + ".png"; }
 
 void play(const char* sound) { engine::audio().playEffect(sound); }
+
+// Where the pupils look for a finger dx, dy from the screen centre, with the
+// character's centre c units right of it: up or down and sideways, or straight
+// sideways when the finger is about level. None right above or below the centre.
+std::optional<Vec2> glanceTowards(float c, float dx, int dy) {
+    if (c == dx) return std::nullopt;
+    const float x = c < dx ? kGlance : -kGlance;
+    if (dy >= kGlanceUpDown) return Vec2{x, kGlance};
+    if (dy <= -kGlanceUpDown) return Vec2{x, -kGlance};
+    if (dy >= -kGlanceLevel && dy <= kGlanceLevel) return Vec2{x, 0};
+    return std::nullopt;
+}
 
 // The little landing of the side bar and an icon: a move in, a nudge left, a nudge right.
 ActionPtr slideIn(Vec2 to, float nudgeBack) {
@@ -65,11 +78,16 @@ bool Scene_Food::init() {
 
 Sprite* Scene_Food::tablePicture(int n) const {
     switch (n) {
-        case kFish: return fish_;
-        case kBiscuits: return biscuits_;
-        case kMeat: return meat_;
-        case kBone: return bone_;
-        default: return nullptr;
+        case kFish:
+            return fish_;
+        case kBiscuits:
+            return biscuits_;
+        case kMeat:
+            return meat_;
+        case kBone:
+            return bone_;
+        default:
+            return nullptr;
     }
 }
 
@@ -239,29 +257,20 @@ void Scene_Food::onTouchMoved(const Touch& touch) {
     }
 }
 
-// The pupils look the way the finger is from the puppy's centre: up or down
-// and sideways, or straight sideways when the finger is about level with it.
-// A finger exactly above or below the centre gets no glance.
+// The pupils glance the way the finger is from the puppy, unless a glance runs.
 void Scene_Food::glance(Vec2 at) {
     fingerDx_ = static_cast<int>(std::trunc(at.x - layout::kScreenCentre.x));
     fingerDy_ = static_cast<int>(std::trunc(at.y - layout::kScreenCentre.y));
     if (look_) return;
     const float c = character_->position().x - layout::kScreenCentre.x;
     const float dx = static_cast<float>(fingerDx_);
-    const int dy = fingerDy_;
 
-    Vec2 v;
-    if (c < dx && dy >= kGlanceUpDown) v = {kGlance, kGlance};
-    else if (c > dx && dy >= kGlanceUpDown) v = {-kGlance, kGlance};
-    else if (c < dx && dy <= -kGlanceUpDown) v = {kGlance, -kGlance};
-    else if (c > dx && dy <= -kGlanceUpDown) v = {-kGlance, -kGlance};
-    else if (c > dx && dy >= -kGlanceLevel && dy <= kGlanceLevel) v = {-kGlance, 0};
-    else if (c < dx && dy >= -kGlanceLevel && dy <= kGlanceLevel) v = {kGlance, 0};
-    else return;
+    const std::optional<Vec2> v = glanceTowards(c, dx, fingerDy_);
+    if (!v) return;
 
     look_ = true;
-    pupils_->runAction(
-        sequence(moveBy(kGlanceMove, v), delay(kGlanceHold), moveBy(kGlanceMove, -v), call([this] { look_ = false; })));
+    pupils_->runAction(sequence(moveBy(kGlanceMove, *v), delay(kGlanceHold), moveBy(kGlanceMove, -*v),
+                                call([this] { look_ = false; })));
 }
 
 void Scene_Food::onTouchEnded(const Touch&) {

@@ -43,12 +43,9 @@ struct MealCase {
 void PrintTo(const MealCase& c, std::ostream* os) { *os << "food " << c.food; }
 
 const MealCase kMeals[] = {
-    {food::kFish, 2.7, 4, nullptr, 2, 0.3, false},
-    {food::kDryFood, 7.5, 2, "m_flour.mp3", 0, 0.0, true},
-    {food::kMilk, 7.5, 0, "m_pouring.mp3", 0, 0.3, true},
-    {food::kBiscuits, 2.8, 3, nullptr, 1, 0.3, false},
-    {food::kMeat, 3.5, 4, nullptr, 2, 0.3, false},
-    {food::kBone, 3.5, 3, nullptr, 2, 0.3, false},
+    {food::kFish, 2.7, 4, nullptr, 2, 0.3, false},        {food::kDryFood, 7.5, 2, "m_flour.mp3", 0, 0.0, true},
+    {food::kMilk, 7.5, 0, "m_pouring.mp3", 0, 0.3, true}, {food::kBiscuits, 2.8, 3, nullptr, 1, 0.3, false},
+    {food::kMeat, 3.5, 4, nullptr, 2, 0.3, false},        {food::kBone, 3.5, 3, nullptr, 2, 0.3, false},
 };
 
 // After each bite of a solid food: the food's picture ("" once it is gone) and the lips'.
@@ -68,7 +65,9 @@ const BiteCase kBites[] = {
       {"sf_fish_5.png", "sf_lips_2.png"}},
      true},
     {food::kBiscuits,
-     {{"sf_bicuits_2.png", "sf_lips_1.png"}, {"sf_bicuits_3.png", "sf_lips_2.png"}, {"sf_bicuits_4.png", "sf_lips_1.png"}},
+     {{"sf_bicuits_2.png", "sf_lips_1.png"},
+      {"sf_bicuits_3.png", "sf_lips_2.png"},
+      {"sf_bicuits_4.png", "sf_lips_1.png"}},
      false},
     {food::kMeat,
      {{"sf_meat_1.png", "sf_lips_2.png"},
@@ -76,7 +75,9 @@ const BiteCase kBites[] = {
       {"sf_meat_3.png", "sf_lips_2.png"},
       {"sf_meat_4.png", "sf_lips_1.png"}},
      true},
-    {food::kBone, {{"sf_bone_2.png", "sf_lips_1.png"}, {"sf_bone_3.png", "sf_lips_2.png"}, {"", "sf_lips_1.png"}}, false},
+    {food::kBone,
+     {{"sf_bone_2.png", "sf_lips_1.png"}, {"sf_bone_3.png", "sf_lips_2.png"}, {"", "sf_lips_1.png"}},
+     false},
 };
 
 // The two poured foods: what falls, what fills, the sounds.
