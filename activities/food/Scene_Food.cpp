@@ -64,10 +64,6 @@ std::unique_ptr<Scene> Scene_Food::createScene() { return app::createScreenScene
 
 bool Scene_Food::init() {
     buildFrame();
-    // The panel waits hidden as well as shrunk to nothing: a menu inside a node at
-    // scale 0 still took touches at its buttons' panel coordinates as if they were
-    // screen points. Showing the panel makes it visible again.
-    completionPanel_->setVisible(false);
     buildContent();
     finishFrame([this] { startSequence(); });
     fingerTrail_ = add(ParticleSystem::create("p_touch.plist"), kZParticles);
