@@ -11,51 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Options.h"
-#include "host/ScriptRunner.h"
+#include "support/DemoRun.h"
 
 namespace {
 
-struct DemoRun {
-    int status = -1;
-    std::vector<std::string> lines;
-    std::string err;
-
-    int count(const std::string& fragment) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(fragment) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    int sounds(const std::string& file) const { return count("\"ev\":\"sound\",\"file\":\"" + file + "\""); }
-    std::vector<std::string> trees() const {
-        std::vector<std::string> out;
-        for (const auto& l : lines)
-            if (l.find("\"ev\":\"tree\"") != std::string::npos) out.push_back(l);
-        return out;
-    }
-};
-
-DemoRun runDemo(const char* script, const char* scene) {
-    std::ifstream in(std::string(PUPCARE_SOURCE_DIR) + "/demo/" + script);
-    std::stringstream text;
-    text << in.rdbuf();
-
-    std::string dir = (std::filesystem::temp_directory_path() / "pupcare-earmed-demo-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) return {};
-    host::Options o;
-    o.headless = true;
-    o.dataDir = dir;
-    o.sceneName = scene;
-    o.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
-    std::ostringstream trace, err;
-    DemoRun run;
-    run.status = host::runScriptText(text.str(), o, trace, err);
-    std::filesystem::remove_all(dir);
-    std::istringstream lines(trace.str());
-    for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
-    run.err = err.str();
-    return run;
-}
+using testing_support::DemoRun;
+using testing_support::runDemo;
 
 const std::regex kNextArrowShown(R"re("image":"c_btn_next\.png"[^{}]*"visible":true)re");
 const std::regex kNextArrowHidden(R"re("image":"c_btn_next\.png"[^{}]*"visible":false)re");

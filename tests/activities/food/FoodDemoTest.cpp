@@ -11,57 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "host/Options.h"
-#include "host/ScriptRunner.h"
+#include "support/DemoRun.h"
 
 namespace {
 
-struct DemoRun {
-    int status = -1;
-    std::vector<std::string> lines;
-    std::string err;
+using testing_support::DemoRun;
 
-    int count(const std::string& fragment) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(fragment) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    static std::string soundEvent(const std::string& file) { return "\"ev\":\"sound\",\"file\":\"" + file + "\""; }
-    int sounds(const std::string& file) const { return count(soundEvent(file)); }
-    // Line number of the first time the sound plays, or -1.
-    long firstLine(const std::string& file) const {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(soundEvent(file)) != std::string::npos) return static_cast<long>(i);
-        return -1;
-    }
-    std::string lastTree() const {
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->find("\"ev\":\"tree\"") != std::string::npos) return *it;
-        return {};
-    }
-};
-
-DemoRun runDemo() {
-    std::ifstream in(std::string(PUPCARE_SOURCE_DIR) + "/demo/food.txt");
-    std::stringstream script;
-    script << in.rdbuf();
-
-    std::string dir = (std::filesystem::temp_directory_path() / "pupcare-food-demo-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) return {};
-    host::Options o;
-    o.headless = true;
-    o.dataDir = dir;
-    o.sceneName = "Scene_Food";
-    o.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
-    std::ostringstream trace, err;
-    DemoRun run;
-    run.status = host::runScriptText(script.str(), o, trace, err);
-    std::filesystem::remove_all(dir);
-    std::istringstream lines(trace.str());
-    for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
-    run.err = err.str();
-    return run;
-}
+DemoRun runDemo() { return testing_support::runDemo("food.txt", "Scene_Food"); }
 
 }  // namespace
 

@@ -10,51 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "host/Options.h"
-#include "host/ScriptRunner.h"
+#include "support/DemoRun.h"
 
 namespace {
 
-struct DemoRun {
-    int status = -1;
-    std::vector<std::string> lines;
-    std::string err;
+using testing_support::DemoRun;
 
-    int count(const std::string& fragment) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(fragment) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    int sounds(const std::string& file) const { return count("\"ev\":\"sound\",\"file\":\"" + file + "\""); }
-    // The last scene dump.
-    std::string lastTree() const {
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->find("\"ev\":\"tree\"") != std::string::npos) return *it;
-        return {};
-    }
-};
-
-DemoRun runDemo() {
-    std::ifstream in(std::string(PUPCARE_SOURCE_DIR) + "/demo/spa.txt");
-    std::stringstream script;
-    script << in.rdbuf();
-
-    std::string dir = (std::filesystem::temp_directory_path() / "pupcare-spa-demo-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) return {};
-    host::Options o;
-    o.headless = true;
-    o.dataDir = dir;
-    o.sceneName = "Scene_Spa";
-    o.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
-    std::ostringstream trace, err;
-    DemoRun run;
-    run.status = host::runScriptText(script.str(), o, trace, err);
-    std::filesystem::remove_all(dir);
-    std::istringstream lines(trace.str());
-    for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
-    run.err = err.str();
-    return run;
-}
+DemoRun runDemo() { return testing_support::runDemo("spa.txt", "Scene_Spa"); }
 
 }  // namespace
 
