@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/Touch.h"
+#include "engine/TouchTargets.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ public:
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onKeyReleased(int /*keyCode*/) {}
+
+    // Appends the areas this screen's touch handler would act on right now
+    // (its menus are found on their own); see TouchTargets.h.
+    virtual void listTouchTargets(TouchTargets& /*out*/) const {}
 
     // A single-touch listener bound to the three touch handlers, at this layer's
     // place in drawing order (its children see touches first).
