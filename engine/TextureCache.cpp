@@ -1,10 +1,8 @@
 #include "engine/TextureCache.h"
 
-#include <stb/stb_image.h>
-
-#include <cstring>
-
+#include "engine/FileRead.h"
 #include "engine/Log.h"
+#include "engine/PictureDecode.h"
 
 namespace engine {
 
@@ -15,14 +13,16 @@ Picture& TextureCache::entry(const std::string& name) {
     if (it != pictures_.end()) return *it->second;
     auto pic = std::make_unique<Picture>();
     pic->name = name;
-    int w = 0, h = 0, channels = 0;
-    if (stbi_info(pathOf(name).c_str(), &w, &h, &channels) == 1 && w > 0 && h > 0) {
-        pic->width = w;
-        pic->height = h;
+    const FileRead file = readRegularFile(pathOf(name), kMostPictureFileBytes);
+    const PictureInfo info = file.ok() ? readPictureInfo(file.data) : PictureInfo{};
+    if (file.ok() && info.ok()) {
+        pic->width = info.width;
+        pic->height = info.height;
     } else {
         pic->missing = true;
         pic->width = pic->height = kPlaceholderSize;
-        log_.warnOnce(name, "picture \"" + name + "\" is missing or unreadable; a placeholder is shown");
+        const std::string why = file.ok() ? info.error : file.reason;
+        log_.warnOnce(name, "picture \"" + name + "\" is refused (" + why + "); a placeholder is shown");
     }
     return *pictures_.emplace(name, std::move(pic)).first->second;
 }
@@ -32,15 +32,17 @@ const Picture& TextureCache::get(const std::string& name) { return entry(name); 
 const Picture& TextureCache::decoded(const std::string& name) {
     Picture& pic = entry(name);
     if (pic.decoded || pic.missing) return pic;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(pathOf(name).c_str(), &w, &h, &channels, 4);
-    if (data == nullptr) {
+    const FileRead file = readRegularFile(pathOf(name), kMostPictureFileBytes);
+    PicturePixels pixels = file.ok() ? decodePicture(file.data) : PicturePixels{};
+    if (!file.ok() || !pixels.ok() || pixels.width != pic.width || pixels.height != pic.height) {
         pic.missing = true;
-        log_.warnOnce(name, "picture \"" + name + "\" cannot be decoded; a placeholder is shown");
+        const std::string why = !file.ok()     ? file.reason
+                                : !pixels.ok() ? pixels.error
+                                               : "it changed since it was first read";
+        log_.warnOnce(name, "picture \"" + name + "\" cannot be decoded (" + why + "); a placeholder is shown");
         return pic;
     }
-    pic.rgba.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
+    pic.rgba = std::move(pixels.rgba);
     pic.decoded = true;
     return pic;
 }

@@ -3,6 +3,7 @@
 // sprite first names a picture, the pixels when a renderer first draws it. A
 // missing or broken picture gets a placeholder size and one warning.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct Picture {
 class TextureCache {
 public:
     static constexpr int kPlaceholderSize = 64;
+    // A full-screen picture is well under 1 MB; 16 MiB holds even an unpacked 2048 × 2048 one.
+    static constexpr size_t kMostPictureFileBytes = 16u << 20;
 
     TextureCache(Log& log, std::string resourceDir);
 
