@@ -16,7 +16,7 @@ ASSET_TOOLS=(
   "fc-list fontconfig"
   "mp3:sox libsox-fmt-mp3"
   "font:Cherry_Bomb fonts-cherrybomb"
-  "file:/usr/share/fonts/truetype/klaudia-berenika/Klaudia-Bold.ttf fonts-klaudia-berenika"
+  "file:/usr/share/fonts/truetype/andika/Andika-Bold.ttf fonts-sil-andika"
 )
 
 asset_tool_present() {
