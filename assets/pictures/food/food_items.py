@@ -180,12 +180,35 @@ def biscuit_stack(sw=4.0):
     return "".join([biscuit(-20, 10, 22, sw), biscuit(20, 10, 22, sw), biscuit(0, -14, 22, sw)])
 
 
-BISCUITS_ON_DISH = [(-66, 0), (-22, -8), (22, -4), (66, 2)]
+BISCUITS_ON_DISH = [(-50, -2), (0, -8), (50, 0)]
+
+# the crumbs left when the last biscuit is eaten: (x, y, size), around where it lay
+CRUMBS = [(30, 2, 7.5), (46, -10, 6), (60, 6, 6.5), (74, -4, 4.5), (22, 12, 4.5), (50, 16, 4), (66, -16, 4)]
 
 
-def biscuits_on_dish(count, sw=4.0):
-    """`count` biscuits in a row; the last left is the right-most one."""
-    return "".join(biscuit(x, y, 24, sw) for (x, y) in BISCUITS_ON_DISH[4 - count:])
+def crumbs(sw=4.0):
+    """A few small biscuit crumbs: all that is left of the biscuits."""
+    parts = []
+    for i, (x, y, r) in enumerate(CRUMBS):
+        # little lumpy pieces: a squashed, slightly turned rounded square each
+        parts.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" transform="rotate(%d %s %s)" %s/>' % (
+            k.f(x - r), k.f(y - r * 0.8), k.f(2 * r), k.f(1.6 * r), k.f(r * 0.6), (i * 37) % 90,
+            k.f(x), k.f(y), _st(sw * 0.55, COOKIE)))
+    return "".join(parts)
+
+
+def biscuits_on_dish(state, sw=4.0):
+    """State 1..4 of the biscuit meal: three biscuits, two, the last one with a bite out of it,
+    then only crumbs (they stay on the dish after the meal)."""
+    if state >= 4:
+        return crumbs(sw)
+    if state == 3:
+        d = []
+        x, y = BISCUITS_ON_DISH[2]
+        last = bitten(d, '<ellipse cx="%s" cy="%s" rx="24" ry="24"/>' % (k.f(x), k.f(y)), biscuit(x, y, 24, sw),
+                      [(x - 22, y - 12, 13), (x - 24, y + 10, 12)], sw)
+        return wrap_defs(d, last)
+    return "".join(biscuit(x, y, 24, sw) for (x, y) in BISCUITS_ON_DISH[state - 1:])
 
 
 # ---------------------------------------------------------------- meat

@@ -64,9 +64,9 @@ def fish_on_dish(state):
 
 
 def biscuits_on_dish(state):
-    """State 1..4: four biscuits, then three, two, one."""
+    """State 1..4: three biscuits, two, one bitten, then crumbs."""
     s = 1.3
-    return W, H, None, _on_dish(F.biscuits_on_dish(5 - state, 4 / s), s, 0, 0, 4)
+    return W, H, None, _on_dish(F.biscuits_on_dish(state, 4 / s), s, 0, 0, 4)
 
 
 def meat_on_dish(state):

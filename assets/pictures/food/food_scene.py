@@ -254,10 +254,27 @@ def plate_front():
             cx - rx + 8, cy + 4, rx - 8, ry - 4, cx + rx - 8, cy + 4),
         '<path d="M %d %d A %d %d 0 0 0 %d %d" fill="none" stroke="%s" stroke-width="4"/>' % (
             cx - rx, cy, rx, ry, cx + rx, cy, O),
-        '<path d="M %d %d Q %d %d %d %d" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" '
-        'opacity="0.6"/>' % (cx - rx + 40, cy + ry + 4, cx - 70, cy + ry + 22, cx - 16, cy + ry + 24),
-        k.paw_print(cx + 70, cy + ry + 18, 0.42, k.lighter(k.SKY, 0.5), 0.9),
+        # the highlight and the paw print sit in the middle of the wall's visible band (between
+        # the rim's lower edge and the foot's), following its curve, whatever the dish's depth
+        '<path d="%s" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.6"/>' % (
+            _band_arc(cx, cy, rx, ry, d, foot, 152, 112)),
+        k.paw_print(*_band_point(cx, cy, rx, ry, d, foot, 62, 0.34 * 6.75), 0.34, k.lighter(k.SKY, 0.5), 0.9),
     ])
+
+
+def _band_point(cx, cy, rx, ry, d, foot, degrees, lift=0.0):
+    """A point in the middle of the dish wall's visible band, at an angle on the rim
+    (0 = right, 90 = front); lift moves it up, for shapes drawn above their centre."""
+    import math
+    drop = (d - 10) / 2
+    a = math.radians(degrees)
+    return (cx + (rx - foot / 2) * math.cos(a), cy + drop + ry * math.sin(a) + lift)
+
+
+def _band_arc(cx, cy, rx, ry, d, foot, start, end):
+    x1, y1 = _band_point(cx, cy, rx, ry, d, foot, start)
+    x2, y2 = _band_point(cx, cy, rx, ry, d, foot, end)
+    return "M %s %s A %s %s 0 0 0 %s %s" % (k.f(x1), k.f(y1), k.f(rx - foot / 2), k.f(ry), k.f(x2), k.f(y2))
 
 
 # ---------------------------------------------------------------- side bar and progress bar
