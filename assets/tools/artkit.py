@@ -100,6 +100,12 @@ class Defs:
             '</filter>'))
         return "url(#pressed)"
 
+    def add(self, markup, key=None):
+        """Any other definition (a clip path, a mask) under its own id; returns that markup's key."""
+        key = key or markup
+        self._items.setdefault(key, markup)
+        return key
+
     def markup(self):
         return "<defs>%s</defs>" % "".join(self._items.values()) if self._items else ""
 

@@ -27,6 +27,7 @@ PICTURES = {
     "smed_plate.png": med.bowl_front,
     "smed_lemon.png": med.lemon_in_bowl,
     "smed_mint.png": med.mint_in_bowl,
+    "smed_mixed.png": med.mixed_in_bowl,
     "smed_milk_faling.png": med.milk_stream,
     "smed_dhar.png": med.pour_stream,
     "smed_bottle.png": lambda: med.bottle(filled=False),

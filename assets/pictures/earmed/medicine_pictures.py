@@ -18,8 +18,9 @@ WOOD_DARK = "#d99c5e"
 GLASS = "#e4f5fc"
 MEDICINE = "#ff7fa8"
 MEDICINE_DARK = "#e55c8a"
-MILK = "#ffffff"
-MILK_EDGE = "#b9d3e0"
+MILK = "#fffdf6"
+MILK_SHADE = "#f1e8d6"      # creamy, never bluish: milk, not water
+MILK_EDGE = "#e2d4bb"
 LEMON = "#ffe066"
 LEMON_DARK = "#f2c230"
 MINT = "#6fcf6a"
@@ -336,22 +337,54 @@ def mint():
 
 
 def milk():
-    """A milk bottle with a blue cap; its mouth is the top centre, which pours when tipped."""
+    """A glass bottle of creamy white milk with a blue cap and a cow-spotted label; its mouth
+    is the top centre, which pours when tipped."""
     defs = k.Defs()
     w, h = L.INGREDIENT_SIZES[2]
     cx = w / 2
     shape = ('M %s 12 H %s V 34 Q %s 46 %s 60 V %s Q %s %s %s %s H 20 Q 8 %s 8 %s V 60 Q %s 46 %s 34 Z' % (
         k.f(cx - 16), k.f(cx + 16), k.f(cx + 16), k.f(w - 8), k.f(h - 22), k.f(w - 8), k.f(h - 8), k.f(w - 20),
         k.f(h - 8), k.f(h - 8), k.f(h - 22), k.f(cx - 16), k.f(cx - 16)))
+    clip = "milkglass"
+    defs.add('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, shape))
     p = [k.shadow(cx, h - 6, 38, 5, 0.18),
-         _path(shape, defs.vgrad("#ffffff", "#eef6fa")),
+         # clear glass in the neck, the milk filling the bottle from the shoulder down
+         _path(shape, GLASS),
+         '<g clip-path="url(#%s)"><rect x="0" y="40" width="%d" height="%d" fill="%s"/>'
+         '<ellipse cx="%s" cy="40" rx="%s" ry="5" fill="%s"/></g>' % (
+             clip, w, h, defs.vgrad(MILK, MILK_SHADE), k.f(cx), k.f(w / 2), MILK),
+         _path(shape, "none"),
          '<rect x="%s" y="0" width="40" height="16" rx="6" fill="%s" stroke="%s" stroke-width="4"/>' % (
              k.f(cx - 20), k.SKY, O),
-         '<rect x="14" y="74" width="%d" height="50" rx="10" fill="%s" stroke="%s" stroke-width="3"/>' % (
-             w - 28, k.SKY, O)]
-    # a cow's patches on the label say "milk" without words
-    p.append('<path d="M 26 86 Q 34 80 40 88 Q 44 98 34 100 Q 24 98 26 86 Z" fill="#ffffff"/>')
-    p.append('<path d="M 54 104 Q 64 96 72 104 Q 74 114 62 116 Q 52 114 54 104 Z" fill="#ffffff"/>')
-    p.append('<circle cx="62" cy="86" r="6" fill="#ffffff"/>')
-    p.append(k.highlight_ellipse(20, 66, 4, 14, 0.7, 5))
+         # a white label with brown cow patches says "milk" without words
+         '<rect x="14" y="74" width="%d" height="50" rx="10" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (
+             w - 28, O),
+         '<path d="M 24 84 Q 34 78 40 88 Q 43 98 33 99 Q 22 96 24 84 Z" fill="%s"/>' % k.EARS,
+         '<path d="M 54 104 Q 64 96 72 104 Q 74 114 62 116 Q 52 114 54 104 Z" fill="%s"/>' % k.EARS,
+         '<circle cx="62" cy="86" r="5" fill="%s"/>' % k.EARS,
+         k.highlight_ellipse(20, 66, 4, 14, 0.8, 5)]
+    return w, h, defs, "".join(p)
+
+
+def mixed_in_bowl():
+    """The bowl's size and place (between its two halves): the mixed pink medicine, with a
+    creamy swirl of the milk, a few bubbles and flecks of lemon and mint."""
+    defs = k.Defs()
+    w, h = L.BOWL_SIZE
+    cx, cy, rx, ry = _rim()
+    sy = cy + 6                      # the surface, a little below the rim
+    srx, sry = rx - 10, ry - 4
+    bits = [(-70, 2, LEMON), (-24, -8, MINT), (30, 6, LEMON), (66, -4, MINT), (4, 10, MINT)]
+    p = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (
+        k.f(cx), k.f(sy), k.f(srx), k.f(sry), defs.vgrad(k.lighter(MEDICINE, 0.2), MEDICINE), MEDICINE_DARK),
+         '<path d="M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s" fill="none" stroke="%s" '
+         'stroke-width="6" stroke-linecap="round" opacity="0.75"/>' % (
+             k.f(cx - 80), k.f(sy + 2), k.f(cx - 50), k.f(sy - 14), k.f(cx - 10), k.f(sy + 12), k.f(cx + 20),
+             k.f(sy - 2), k.f(cx + 44), k.f(sy - 12), k.f(cx + 70), k.f(sy + 4), k.f(cx + 88), k.f(sy - 4),
+             MILK)]
+    for (dx, dy, colour) in bits:
+        p.append('<ellipse cx="%s" cy="%s" rx="6" ry="3.5" fill="%s"/>' % (k.f(cx + dx), k.f(sy + dy), colour))
+    for (dx, dy, r) in ((-44, -4, 6), (-36, 4, 4), (50, 2, 5), (88, 4, 3.5), (-96, 0, 4)):
+        p.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="0.85" stroke="%s" stroke-width="1.5"/>' % (
+            k.f(cx + dx), k.f(sy + dy), k.f(r), MEDICINE_DARK))
     return w, h, defs, "".join(p)
