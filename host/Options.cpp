@@ -13,6 +13,7 @@ const char* usageText() {
            "  --data-dir DIR       keep the saved game in DIR\n"
            "  --scene NAME         start on that screen instead of the home screen\n"
            "  --resources DIR      load pictures and sounds from DIR\n"
+           "  --version            print the version and stop\n"
            "  --help               show this help\n";
 }
 
@@ -27,6 +28,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         };
         bool ok = true;
         if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--version") o.version = true;
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--script") ok = value(o.scriptPath);
@@ -37,7 +39,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         else return {std::nullopt, "unknown option '" + std::string(arg) + "'"};
         if (!ok) return {std::nullopt, "option '" + std::string(arg) + "' needs a value"};
     }
-    if (o.headless && o.scriptPath.empty() && !o.help) return {std::nullopt, "--headless needs --script FILE"};
+    if (o.headless && o.scriptPath.empty() && !o.help && !o.version)
+        return {std::nullopt, "--headless needs --script FILE"};
     return {o, {}};
 }
 

@@ -10,11 +10,12 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
     std::string scriptPath;
     std::string tracePath;
     std::string dataDir;      // empty: the user's data directory
     std::string sceneName;    // empty: the home screen
-    std::string resourceDir;  // empty: the resources built into the program
+    std::string resourceDir;  // empty: found from the program's own folder (host/ResourceLocation.h)
 };
 
 struct ParseResult {

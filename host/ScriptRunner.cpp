@@ -10,10 +10,6 @@
 #include "host/RendererFactory.h"
 #include "host/Script.h"
 
-#ifndef PUPCARE_RESOURCE_DIR
-#define PUPCARE_RESOURCE_DIR "resources"
-#endif
-
 namespace host {
 
 namespace {
@@ -108,7 +104,7 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
         return 2;
     }
     SessionConfig config;
-    config.engine.resourceDir = options.resourceDir.empty() ? PUPCARE_RESOURCE_DIR : options.resourceDir;
+    config.engine.resourceDir = options.resourceDir;
     config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
     config.firstScene = options.sceneName;
     config.trace = &trace;

@@ -15,10 +15,6 @@
 #include "engine/sdl/WindowRenderer.h"
 #include "host/GameSession.h"
 
-#ifndef PUPCARE_RESOURCE_DIR
-#define PUPCARE_RESOURCE_DIR "resources"
-#endif
-
 namespace host {
 
 namespace {
@@ -123,7 +119,7 @@ int runWindow(const Options& options, std::ostream& err) {
     SDL_GetRendererInfo(sdlRenderer.get(), &info);
     const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 
-    const std::string resourceDir = options.resourceDir.empty() ? PUPCARE_RESOURCE_DIR : options.resourceDir;
+    const std::string& resourceDir = options.resourceDir;
     auto fonts = std::make_shared<engine::sdl::FontLibrary>(resourceDir);
 
     SessionConfig config;

@@ -10,6 +10,14 @@ pupcare_packages=(
   libgtest-dev libbenchmark-dev
 )
 
+# What the tests need beyond the build: the Debian package tools (cpack's dependency scan uses
+# dpkg-shlibdeps and file), the desktop entry and metainfo validators, and a virtual display
+# with a pointer robot for playing a real window.
+pupcare_test_packages=(
+  dpkg-dev file desktop-file-utils appstream
+  xvfb xauth xdotool
+)
+
 pupcare_ensure_packages() {
   local missing=()
   local p
