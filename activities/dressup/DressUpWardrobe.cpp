@@ -97,7 +97,7 @@ void Scene_DressUp::tapItem(Vec2 at) {
             openStore();  // the lock holds until the store is left
         } else {
             // Locked without a badge: nothing to offer, so the wardrobe carries on.
-            inputLock_ = false;
+            releaseInputLock();
         }
     }
 }
@@ -140,10 +140,15 @@ void Scene_DressUp::applyPiece(int category) {
     worn_[category] = true;
 
     closeWardrobe();
+    if (leaving_) return;  // the arrow was tapped while this piece flew on
     bool allWorn = true;
     for (bool w : worn_) allWorn = allWorn && w;
     if (allWorn) nextStepButton_->setVisible(true);
-    inputLock_ = false;
+    releaseInputLock();
+}
+
+void Scene_DressUp::releaseInputLock() {
+    if (!leaving_) inputLock_ = false;
 }
 
 void Scene_DressUp::closePiece(int category) {
@@ -163,7 +168,7 @@ void Scene_DressUp::playMiniStore(Node* sender) {
         // This screen waits while the video screen runs, so the check comes 0.3 s after it is back.
         runAction(sequence(delay(kVideoCheckDelay), call([this] { videoCheck(); })));
     } else if (sender == storeButtons_[2]) {
-        inputLock_ = false;
+        releaseInputLock();
         storePopup_->setVisible(false);
     }
 }
@@ -181,5 +186,5 @@ void Scene_DressUp::videoCheck() {
         coinPanel_->setVisible(false);
         badges_[c][j]->setVisible(false);
     }
-    inputLock_ = false;
+    releaseInputLock();
 }

@@ -197,6 +197,7 @@ void Scene_DressUp::slideIn() {
 // The arrow has clicked and hidden itself: the buttons leave one by one, then
 // the bar, and the completion panel is asked for 3.2 s after the tap.
 void Scene_DressUp::onNextStep() {
+    leaving_ = true;
     inputLock_ = true;  // for good: the screen is on its way out
     for (int c = 0; c < kCategories; ++c)
         categoryButtons_[c]->runAction(sequence(delay(kLeaveDelay[c]), moveBy(0.2, {20, 0}), moveBy(0.2, {-20, 0}),

@@ -96,6 +96,9 @@ private:
     void closeWardrobe();
     void openStore();
     void videoCheck();
+    // Clears the input lock, unless the screen is on its way out: the arrow's
+    // lock holds for good, whatever lands or closes after it.
+    void releaseInputLock();
 
     // ---- nodes (owned by the scene graph) ----
     Sprite* background_ = nullptr;
@@ -121,7 +124,8 @@ private:
     PerCategory<int> chosen_{};
     PerCategory<bool> opened_{};
     PerCategory<bool> worn_{};
-    bool ready_ = false;  // the wardrobe has slid in
+    bool ready_ = false;    // the wardrobe has slid in
+    bool leaving_ = false;  // the arrow has been tapped
     PerCategory<PerLockable<int>> lockValues_{};
     int videoResult_ = 0;
 };

@@ -136,6 +136,37 @@ TEST_F(DressUpLeaving, PlayAgainOpensAFreshDressUpScreen) {
     EXPECT_EQ(p.screen().storyCard()->opacity(), 255);
 }
 
+// The arrow tapped while a piece is still flying on: the landing after it
+// neither opens the wardrobe again nor brings the arrow back, so the screen
+// leaves once.
+TEST(DressUpLeavingDuringAPutOn, TheLandingKeepsTheWardrobeShut) {
+    DressUpPlay p;
+    p.waitForWardrobe();
+    for (int c = 0; c < dressup::kCategories; ++c) p.putOn(c, 0);
+    engine::MenuItemImage* arrow = p.screen().nextStepButton();
+    ASSERT_TRUE(arrow->isVisible());
+    p.tapCategory(1);
+    p.tapItem(1, 2);
+    p.game.runSeconds(0.3);
+    ASSERT_TRUE(p.screen().flyingCopy()->isVisible()) << "the crown is on its way";
+    const Vec2 at = DressUpPlay::middle(*arrow);
+    p.game.tap(at.x, at.y);
+    p.game.runSeconds(1.0);  // the crown lands
+    EXPECT_EQ(p.screen().chosenItem(1), 2);
+    EXPECT_TRUE(p.screen().wornPiece(1)->isVisible());
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_TRUE(p.screen().isInputLocked());
+
+    const int clicks = p.game.sounds("m_click.mp3");
+    p.game.tap(at.x, at.y);
+    p.tapCategory(0);
+    EXPECT_EQ(p.game.sounds("m_click.mp3"), clicks);
+    EXPECT_FALSE(p.screen().isOpened(0));
+    p.game.runSeconds(7.0);
+    EXPECT_EQ(p.game.count("bridge", "showSlot3"), 1);
+    EXPECT_EQ(p.game.sounds("m_scene_done.mp3"), 1);
+}
+
 // The back key goes home from any stage, with one fade and one "showSlot1".
 class DressUpBackKey : public ::testing::TestWithParam<double> {};
 
