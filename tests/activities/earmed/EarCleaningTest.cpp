@@ -294,10 +294,14 @@ TEST_P(EarCleaning, TheNextStepArrowPopsBackToTheScreenBeneath) {
 TEST_P(EarCleaning, TheBackKeyLeavesForHomeOnceNotBackToTheCheckUp) {
     startOverParent();
     game.runSeconds(0.5);
-    const EarCleaningScreen& leaving = ear();
+    EarCleaningScreen& leaving = ear();
     game.pressBack();
     game.pressBack();
     EXPECT_TRUE(leaving.isInputLocked());
+    EXPECT_TRUE(leaving.isLeavingByBackKey());
+    // A second press reaching the screen itself (the director drops it during
+    // the fade): the screen's own guard turns it away.
+    leaving.onKeyReleased(engine::kKeyBack);
     EXPECT_EQ(game.sounds("m_click.mp3"), 0) << "no click on these screens";
     game.runSeconds(0.5);
     game.pressBack();  // ignored during the fade

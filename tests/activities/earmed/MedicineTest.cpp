@@ -331,8 +331,13 @@ TEST_F(Medicine, TheFingerTrailRunsOnEveryTouchEvenWhileLocked) {
 
 TEST_F(Medicine, TheBackKeyClicksAndLeavesForHomeNotTheCheckUp) {
     startOverParent();
+    Scene_Medicen& leaving = med();
     game.pressBack();
     game.pressBack();
+    EXPECT_TRUE(leaving.isLeavingByBackKey());
+    // A second press reaching the screen itself (the director drops it during
+    // the fade): the screen's own guard turns it away, without a second click.
+    leaving.onKeyReleased(engine::kKeyBack);
     EXPECT_EQ(game.sounds("m_click.mp3"), 1);
     game.runSeconds(1.0);
     EXPECT_EQ(game.sceneName(), "Scene_Home");

@@ -63,6 +63,10 @@ TEST(TreatmentExit, TheBackKeyAtAnyStepFadesHomeOnce) {
         const double t0 = p.game.now();
         p.game.pressBack();
         EXPECT_TRUE(p.screen().isInputLocked());
+        EXPECT_TRUE(p.screen().isLeavingByBackKey());
+        // A second press reaching the screen itself (the director would drop it
+        // during the fade): the screen's own guard turns it away.
+        p.screen().onKeyReleased(engine::kKeyBack);
         p.game.runFrames(10);
         p.game.pressBack();  // ignored during the fade
         p.game.runUntil(t0 + 1.0);
