@@ -19,7 +19,8 @@ bool shrunkToNothing(const Node& node) {
 void visit(const Node& node, TouchTargets& out) {
     if (!node.isActive()) return;
     if (const auto* layer = dynamic_cast<const Layer*>(&node)) layer->listTouchTargets(out);
-    if (const auto* menu = dynamic_cast<const Menu*>(&node); menu != nullptr && menu->isShown() && !shrunkToNothing(*menu)) {
+    if (const auto* menu = dynamic_cast<const Menu*>(&node);
+        menu != nullptr && menu->isShown() && !shrunkToNothing(*menu)) {
         for (const auto& child : menu->children()) {
             const auto* item = dynamic_cast<const MenuItemImage*>(child.get());
             // An item takes a press at a point of its box exactly when it accepts one at its centre.
@@ -38,6 +39,9 @@ void collectTouchTargets(const Node& scene, TouchTargets& out) { visit(scene, ou
 
 void addTouchTarget(TouchTargets& out, const Node& node, std::string name) {
     if (name.empty()) name = node.name();
+    // A button is known by its normal picture, whether or not it is pressed right now.
+    if (name.empty())
+        if (const auto* item = dynamic_cast<const MenuItemImage*>(&node)) name = item->normalImage();
     if (name.empty())
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) name = sprite->image();
     out.push_back(TouchTarget{std::move(name), node.worldBoundingBox(), &node});

@@ -18,10 +18,14 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class Runner {
 public:
-    Runner(GameSession& s, std::ostream& err) : session_(s), err_(err) {}
+    Runner(GameSession& s, std::ostream& err, const FrameObserver& afterEachFrame)
+        : session_(s), err_(err), afterEachFrame_(afterEachFrame) {}
 
     void frames(long n) {
-        for (long i = 0; i < n && !ended(); ++i) session_.frame(kFrame);
+        for (long i = 0; i < n && !ended(); ++i) {
+            session_.frame(kFrame);
+            if (afterEachFrame_) afterEachFrame_(session_.engine());
+        }
     }
     bool ended() { return session_.engine().director().hasEnded(); }
 
@@ -30,15 +34,23 @@ public:
         using K = Command::Kind;
         auto& director = session_.engine().director();
         switch (c.kind) {
-            case K::Wait: frames(std::lround(c.seconds * 60)); break;
+            case K::Wait:
+                frames(std::lround(c.seconds * 60));
+                break;
             case K::At: {
                 const long target = std::lround(c.seconds * 60);
                 frames(target - static_cast<long>(session_.frameCount()));
                 break;
             }
-            case K::Down: director.touchDown({c.x, c.y}); break;
-            case K::Move: director.touchMove({c.x, c.y}); break;
-            case K::Up: director.touchUp({c.x, c.y}); break;
+            case K::Down:
+                director.touchDown({c.x, c.y});
+                break;
+            case K::Move:
+                director.touchMove({c.x, c.y});
+                break;
+            case K::Up:
+                director.touchUp({c.x, c.y});
+                break;
             case K::Tap:
                 director.touchDown({c.x, c.y});
                 frames(1);
@@ -61,14 +73,29 @@ public:
                 director.touchUp({c.x2, c.y2});
                 break;
             }
-            case K::Key: director.keyReleased(c.count); break;
-            case K::Background: session_.app().applicationDidEnterBackground(); break;
-            case K::Foreground: session_.app().applicationWillEnterForeground(); break;
-            case K::SetInt: session_.engine().store().setInt(c.text, c.count); break;
-            case K::SetBool: session_.engine().store().setBool(c.text, c.flag); break;
-            case K::Shot: shot(c); break;
-            case K::Dump: dump(); break;
-            case K::Quit: return false;
+            case K::Key:
+                director.keyReleased(c.count);
+                break;
+            case K::Background:
+                session_.app().applicationDidEnterBackground();
+                break;
+            case K::Foreground:
+                session_.app().applicationWillEnterForeground();
+                break;
+            case K::SetInt:
+                session_.engine().store().setInt(c.text, c.count);
+                break;
+            case K::SetBool:
+                session_.engine().store().setBool(c.text, c.flag);
+                break;
+            case K::Shot:
+                shot(c);
+                break;
+            case K::Dump:
+                dump();
+                break;
+            case K::Quit:
+                return false;
         }
         return !ended();
     }
@@ -85,22 +112,27 @@ private:
         engine::Scene* scene = session_.engine().director().runningScene();
         session_.engine().trace().emit("tree", [scene](engine::JsonWriter& w) {
             w.key("root");
-            if (scene != nullptr) engine::dumpTree(*scene, w);
-            else w.beginObject().endObject();
+            if (scene != nullptr)
+                engine::dumpTree(*scene, w);
+            else
+                w.beginObject().endObject();
         });
     }
 
     GameSession& session_;
     std::ostream& err_;
+    const FrameObserver& afterEachFrame_;
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
 }  // namespace
 
-int runScriptText(const std::string& script, const Options& options, std::ostream& trace, std::ostream& err) {
+int runScriptText(const std::string& script, const Options& options, std::ostream& trace, std::ostream& err,
+                  const FrameObserver& afterEachFrame) {
     ScriptParse parsed = parseScript(script);
     if (!parsed.error.empty()) {
-        err << "pupcare: script " << (options.scriptPath.empty() ? "" : options.scriptPath + " ") << parsed.error << '\n';
+        err << "pupcare: script " << (options.scriptPath.empty() ? "" : options.scriptPath + " ") << parsed.error
+            << '\n';
         return 2;
     }
     SessionConfig config;
@@ -114,7 +146,7 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
         err << "pupcare: " << error << '\n';
         return 2;
     }
-    Runner runner(*session, err);
+    Runner runner(*session, err, afterEachFrame);
     for (const Command& c : parsed.commands)
         if (!runner.execute(c)) break;
     return 0;

@@ -39,6 +39,17 @@ bool Scene_DressUp::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+// A category opens when it is not the open one, the lock is clear and the wardrobe is in.
+bool Scene_DressUp::canOpenCategory(int category) const { return !opened_[category] && !inputLock_ && ready_; }
+bool Scene_DressUp::canPickItem() const { return opened_[selectedCategory_] && !inputLock_; }
+
+void Scene_DressUp::listTouchTargets(TouchTargets& out) const {
+    for (int c = 0; c < kCategories; ++c)
+        if (canOpenCategory(c)) addTouchTarget(out, *categoryButtons_[c]);
+    if (canPickItem())
+        for (const Sprite* icon : itemIcons_[selectedCategory_]) addTouchTarget(out, *icon);
+}
+
 void Scene_DressUp::onTouchMoved(const Touch&) {}
 void Scene_DressUp::onTouchEnded(const Touch&) {}
 
@@ -46,7 +57,7 @@ void Scene_DressUp::onTouchEnded(const Touch&) {}
 void Scene_DressUp::tapCategory(Vec2 at) {
     for (int c = 0; c < kCategories; ++c) {
         if (!categoryButtons_[c]->boundingBox().containsPoint(at)) continue;
-        if (opened_[c] || inputLock_ || !ready_) continue;
+        if (!canOpenCategory(c)) continue;
         inputLock_ = true;
         play("m_click.mp3");
         selectedCategory_ = c;

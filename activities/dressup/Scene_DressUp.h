@@ -36,6 +36,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
 
     // The three item store buttons, told apart by the sender.
     void playMiniStore(engine::Node* sender);
@@ -87,6 +88,8 @@ private:
     void onNextStep() override;  // the wardrobe slides away, then the completion panel
 
     // ---- the wardrobe (DressUpWardrobe.cpp) ----
+    bool canOpenCategory(int category) const;
+    bool canPickItem() const;
     void tapCategory(Vec2 at);
     void openCategory(int category);
     void tapItem(Vec2 at);

@@ -112,9 +112,15 @@ void EarCleaningScreen::hideArrows() {
 
 // ---- touches ---------------------------------------------------------------------
 
+bool EarCleaningScreen::canPickUpCottonBud() const { return !cottonBudActive_ && !inputLock_ && !cleaningDone_; }
+
+void EarCleaningScreen::listTouchTargets(TouchTargets& out) const {
+    if (canPickUpCottonBud()) addTouchTarget(out, *cottonBud_);
+}
+
 bool EarCleaningScreen::onTouchBegan(const Touch& touch) {
     refreshRects();
-    if (cottonBudRect_.containsPoint(touch.location) && !cottonBudActive_ && !inputLock_ && !cleaningDone_) {
+    if (cottonBudRect_.containsPoint(touch.location) && canPickUpCottonBud()) {
         play("m_click.mp3");
         cottonBudActive_ = true;
         inputLock_ = true;

@@ -77,6 +77,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
 
     // Plays the click and nothing else; no button of these screens calls it.
     void backMenuCallback(engine::Node* sender);
@@ -101,6 +102,7 @@ private:
     using Rect = engine::Rect;
 
     void buildContent();
+    bool canPickUpCottonBud() const;
     void wobble();
     void refreshRects();
     void showArrowsOfDirtySpots();

@@ -206,16 +206,21 @@ bool Scene_Food::onTouchBegan(const Touch& touch) {
     mouthBox_ = mouthZone_->boundingBox();
 
     for (int n = 1; n <= kFoods; ++n)
-        if (mayPickUp(n, at)) pickUp(n);
+        if (iconBoxes_[index(n)].containsPoint(at) && mayPickUp(n)) pickUp(n);
     return true;
+}
+
+void Scene_Food::listTouchTargets(TouchTargets& out) const {
+    for (int n = 1; n <= kFoods; ++n)
+        if (mayPickUp(n)) addTouchTarget(out, *icons_[index(n)]);
 }
 
 // Only the wished food: food 1 once the first wish is up, every later one once
 // the food before it has been eaten; never while another food is in hand or
 // being eaten, and never a food whose own meal is still under way.
-bool Scene_Food::mayPickUp(int n, Vec2 at) const {
+bool Scene_Food::mayPickUp(int n) const {
     const size_t i = index(n);
-    if (!iconBoxes_[i].containsPoint(at) || taken_[i] || inputLock_ || fed_[i] || eating_[i]) return false;
+    if (taken_[i] || inputLock_ || fed_[i] || eating_[i]) return false;
     return n == 1 ? ready_ : fed_[i - 1];
 }
 

@@ -29,6 +29,7 @@ public:
     bool init() override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
@@ -75,7 +76,7 @@ private:
 
     // ---- touches (Scene_Food.cpp) ----
     void glance(Vec2 at);
-    bool mayPickUp(int n, Vec2 at) const;
+    bool mayPickUp(int n) const;
     void pickUp(int n);
     void putBackHome(int n);
     void hideWish(int n);

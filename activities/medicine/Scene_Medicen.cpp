@@ -118,9 +118,18 @@ void Scene_Medicen::refreshBoxes() {
 // ---- touch begin ---------------------------------------------------------------------
 
 // Each ingredient waits for the one before it to be in the bowl.
-bool Scene_Medicen::canPickUp(int i, Vec2 at) const {
+bool Scene_Medicen::canPickUp(int i) const {
     const bool turn = i == 0 || done_[i - 1];
-    return ingredientBoxes_[i].containsPoint(at) && !dragging_[i] && !inputLock_ && turn && !done_[i];
+    return !dragging_[i] && !inputLock_ && turn && !done_[i];
+}
+bool Scene_Medicen::canStartMixer() const { return !mixerActive_ && !inputLock_ && done_[2] && !mixed_; }
+bool Scene_Medicen::canPour() const { return mixed_ && !pouring_ && !inputLock_; }
+
+void Scene_Medicen::listTouchTargets(TouchTargets& out) const {
+    for (int i = 0; i < kIngredients; ++i)
+        if (canPickUp(i)) addTouchTarget(out, *ingredients_[i]);
+    if (canStartMixer()) addTouchTarget(out, "mixer", mixerBox_, mixer_);
+    if (canPour()) addTouchTarget(out, *bowlFront_, "bowl");
 }
 
 void Scene_Medicen::pickUp(int i) {
@@ -142,9 +151,9 @@ bool Scene_Medicen::onTouchBegan(const Touch& touch) {
 
     refreshBoxes();
     for (int i = 0; i < kIngredients; ++i)
-        if (canPickUp(i, at)) pickUp(i);
-    if (mixerBox_.containsPoint(at) && !mixerActive_ && !inputLock_ && done_[2] && !mixed_) startMixer();
-    if (bowlBox_.containsPoint(at) && mixed_ && !pouring_ && !inputLock_) pourIntoBottle();
+        if (ingredientBoxes_[i].containsPoint(at) && canPickUp(i)) pickUp(i);
+    if (mixerBox_.containsPoint(at) && canStartMixer()) startMixer();
+    if (bowlBox_.containsPoint(at) && canPour()) pourIntoBottle();
     return true;
 }
 

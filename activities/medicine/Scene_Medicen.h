@@ -33,6 +33,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
 
     // ---- for tests to look at ----
     bool isDragging(int i) const { return dragging_[i]; }  // i = 0 … 2
@@ -62,7 +63,10 @@ private:
     void buildContent();
     void buildProgressFill();
     void refreshBoxes();
-    bool canPickUp(int i, Vec2 at) const;
+    // What each step asks of the flags and the lock, besides the finger on its object.
+    bool canPickUp(int i) const;
+    bool canStartMixer() const;
+    bool canPour() const;
     void pickUp(int i);
     void startMixer();
     void pourIntoBottle();

@@ -31,6 +31,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
 
     // Plays the click and nothing else; no button of this screen calls it.
     void backMenuCallback(engine::Node* sender);
@@ -60,7 +61,9 @@ private:
 
     // ---- the cleaning steps (SpaSteps.cpp) ----
     void refreshBoxes();
-    bool tryPickUp(Step step, Vec2 at, bool extra);
+    bool canPickUp(Step step, bool ready) const;
+    bool isReadyFor(Step step) const;
+    bool tryPickUp(Step step, Vec2 at, bool ready);
     void startMagnifier();
     void startNailRun();
     void snip();

@@ -104,7 +104,7 @@ void Scene_Spa::hideArrowsFor(Step step) {
 // way nor done, no other tool is in use, and the step before it is done.
 bool Scene_Spa::tryPickUp(Step step, Vec2 at, bool ready) {
     const Rect& box = step == kMagnifier ? buttonBoxes_[0] : toolBoxes_[step];
-    if (!ready || !box.containsPoint(at) || active_[step] || done_[step] || inputLock_) return false;
+    if (!box.containsPoint(at) || !canPickUp(step, ready)) return false;
     play("m_click.mp3");
     active_[step] = true;
     inputLock_ = true;
@@ -115,26 +115,42 @@ bool Scene_Spa::tryPickUp(Step step, Vec2 at, bool ready) {
     return true;
 }
 
+bool Scene_Spa::canPickUp(Step step, bool ready) const {
+    return ready && !active_[step] && !done_[step] && !inputLock_;
+}
+
+// The step before each tool; the magnifier waits for the tool bar.
+bool Scene_Spa::isReadyFor(Step step) const { return step == kMagnifier ? toolsReady_ : done_[step - 1]; }
+
+void Scene_Spa::listTouchTargets(TouchTargets& out) const {
+    for (int s = 0; s < kStepCount; ++s) {
+        const auto step = static_cast<Step>(s);
+        if (!canPickUp(step, isReadyFor(step))) continue;
+        // The magnifier is picked up from its button, every other tool from itself.
+        addTouchTarget(out, step == kMagnifier ? *buttons_[0] : *tools_[step]);
+    }
+}
+
 bool Scene_Spa::onTouchBegan(const Touch& touch) {
     const Vec2 at = touch.location;
     refreshBoxes();
-    if (tryPickUp(kMagnifier, at, toolsReady_)) startMagnifier();
-    if (tryPickUp(kSpray, at, done_[kMagnifier])) {
+    if (tryPickUp(kMagnifier, at, isReadyFor(kMagnifier))) startMagnifier();
+    if (tryPickUp(kSpray, at, isReadyFor(kSpray))) {
         tool(kSpray)->setVisible(true);
         showArrowsFor(kSpray);
     }
     for (Step s : {kPaintBrush, kBrush, kSoap}) {
-        if (tryPickUp(s, at, done_[s - 1])) {
+        if (tryPickUp(s, at, isReadyFor(s))) {
             tool(s)->setVisible(true);
             showArrowsFor(s);
         }
     }
-    if (tryPickUp(kShower, at, done_[kSoap])) {
+    if (tryPickUp(kShower, at, isReadyFor(kShower))) {
         tool(kShower)->setVisible(true);
         showerParticles_->resetSystem();
         showArrowsFor(kShower);
     }
-    if (tryPickUp(kNailCutter, at, done_[kShower])) startNailRun();
+    if (tryPickUp(kNailCutter, at, isReadyFor(kNailCutter))) startNailRun();
     return true;
 }
 

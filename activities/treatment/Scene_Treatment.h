@@ -29,6 +29,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
 
     // ---- for tests to look at ----
     bool isReady() const { return ready_; }
@@ -59,6 +60,14 @@ private:
     void onNextStep() override;  // step 8: the band-aids leave, the medicine screen comes
 
     // ---- the steps (TreatmentSteps.cpp) ----
+    bool canVisitFirstEar() const;
+    bool canVisitSecondEar() const;
+    bool canUseStethoscope() const;
+    bool canUseThermometer() const;
+    bool canPickUpDropper() const;
+    bool canUseInjection() const;
+    bool canChooseBandAid() const;
+    bool canFeedBottle() const;
     void refreshBoxes();
     void tryFirstEar(Vec2 at);
     void trySecondEar(Vec2 at);

@@ -51,6 +51,37 @@ void Scene_Treatment::refreshBoxes() {
     for (int e = 0; e < kEyes; ++e) redEyeBoxes_[e] = redEyes_[e]->boundingBox();
 }
 
+// What each step asks of the flags and the lock, besides the finger on its tool.
+bool Scene_Treatment::canVisitFirstEar() const { return !firstEarVisited_ && !inputLock_ && !firstEarDone_ && ready_; }
+bool Scene_Treatment::canVisitSecondEar() const {
+    return !secondEarVisited_ && !inputLock_ && !secondEarDone_ && firstEarDone_;
+}
+bool Scene_Treatment::canUseStethoscope() const {
+    return !stethoscopeActive_ && !inputLock_ && !stethoscopeDone_ && secondEarDone_;
+}
+// No earlier flag: it waits out of reach below the screen until the stethoscope is done.
+bool Scene_Treatment::canUseThermometer() const { return !thermometerActive_ && !inputLock_ && !thermometerDone_; }
+bool Scene_Treatment::canPickUpDropper() const {
+    return !draggingDropper_ && !inputLock_ && !eyesDone_ && thermometerDone_;
+}
+bool Scene_Treatment::canUseInjection() const {
+    return !injectionActive_ && !inputLock_ && !injectionDone_ && eyesDone_;
+}
+bool Scene_Treatment::canChooseBandAid() const { return !inputLock_ && !bandAidChoiceClosed_; }
+bool Scene_Treatment::canFeedBottle() const { return bottleShown_ && !bottleActive_ && !inputLock_; }
+
+void Scene_Treatment::listTouchTargets(TouchTargets& out) const {
+    if (canVisitFirstEar()) addTouchTarget(out, "first ear", firstEarBox_, firstEarHotspot_);
+    if (canVisitSecondEar()) addTouchTarget(out, *arrow_, "second ear");
+    if (canUseStethoscope()) addTouchTarget(out, *stethoscope_);
+    if (canUseThermometer()) addTouchTarget(out, *thermometer_);
+    if (canPickUpDropper()) addTouchTarget(out, *dropper_);
+    if (canUseInjection()) addTouchTarget(out, *injection_);
+    if (canChooseBandAid())
+        for (const Sprite* bandAid : bandAids_) addTouchTarget(out, *bandAid);
+    if (canFeedBottle()) addTouchTarget(out, *bottle_);
+}
+
 // Each test stands on its own; the flags and the lock let one touch start one step at most.
 bool Scene_Treatment::onTouchBegan(const Touch& touch) {
     const Vec2 at = touch.location;
@@ -118,7 +149,7 @@ void Scene_Treatment::bringUp(Sprite* tool, Vec2 rest) {
 // The return is prepared while the ear screen fades in, so the screen has
 // nothing to do when it becomes visible again.
 void Scene_Treatment::tryFirstEar(Vec2 at) {
-    if (!firstEarBox_.containsPoint(at) || firstEarVisited_ || inputLock_ || firstEarDone_ || !ready_) return;
+    if (!firstEarBox_.containsPoint(at) || !canVisitFirstEar()) return;
     play("m_click.mp3");
     firstEarVisited_ = true;
     inputLock_ = true;
@@ -134,7 +165,7 @@ void Scene_Treatment::tryFirstEar(Vec2 at) {
 }
 
 void Scene_Treatment::trySecondEar(Vec2 at) {
-    if (!arrowBox_.containsPoint(at) || secondEarVisited_ || inputLock_ || secondEarDone_ || !firstEarDone_) return;
+    if (!arrowBox_.containsPoint(at) || !canVisitSecondEar()) return;
     play("m_click.mp3");
     secondEarVisited_ = true;
     inputLock_ = true;
@@ -153,8 +184,7 @@ void Scene_Treatment::trySecondEar(Vec2 at) {
 // Five heart beats fill the bar (full at the fourth); the stethoscope then
 // leaves and the thermometer comes up.
 void Scene_Treatment::tryStethoscope(Vec2 at) {
-    if (!stethoscopeBox_.containsPoint(at) || stethoscopeActive_ || inputLock_ || stethoscopeDone_ || !secondEarDone_)
-        return;
+    if (!stethoscopeBox_.containsPoint(at) || !canUseStethoscope()) return;
     play("m_click.mp3");
     stethoscopeActive_ = true;
     inputLock_ = true;
@@ -184,7 +214,7 @@ void Scene_Treatment::tryStethoscope(Vec2 at) {
 // it leaves after 6.5 s and the dropper comes up. It has no earlier flag: it
 // stays out of reach below the screen until the stethoscope is done.
 void Scene_Treatment::tryThermometer(Vec2 at) {
-    if (!thermometerBox_.containsPoint(at) || thermometerActive_ || inputLock_ || thermometerDone_) return;
+    if (!thermometerBox_.containsPoint(at) || !canUseThermometer()) return;
     play("m_click.mp3");
     thermometerActive_ = true;
     inputLock_ = true;
@@ -208,7 +238,7 @@ void Scene_Treatment::tryThermometer(Vec2 at) {
 // ---- step 5: eye drops ---------------------------------------------------------------------------
 
 void Scene_Treatment::tryDropper(Vec2 at) {
-    if (!dropperBox_.containsPoint(at) || draggingDropper_ || inputLock_ || eyesDone_ || !thermometerDone_) return;
+    if (!dropperBox_.containsPoint(at) || !canPickUpDropper()) return;
     play("m_click.mp3");
     draggingDropper_ = true;
     inputLock_ = true;
@@ -258,7 +288,7 @@ void Scene_Treatment::bringInjection() {
 // ---- step 6: the injection --------------------------------------------------------------------------
 
 void Scene_Treatment::tryInjection(Vec2 at) {
-    if (!injectionBox_.containsPoint(at) || injectionActive_ || inputLock_ || injectionDone_ || !eyesDone_) return;
+    if (!injectionBox_.containsPoint(at) || !canUseInjection()) return;
     play("m_click.mp3");
     injectionActive_ = true;
     inputLock_ = true;
@@ -303,7 +333,7 @@ void Scene_Treatment::bandAidsIntoColumn() {
 // next-step button closes the choice.
 void Scene_Treatment::tryBandAids(Vec2 at) {
     for (int k = 0; k < kBandAids; ++k) {
-        if (!bandAids_[k]->boundingBox().containsPoint(at) || inputLock_ || bandAidChoiceClosed_) continue;
+        if (!bandAids_[k]->boundingBox().containsPoint(at) || !canChooseBandAid()) continue;
         play("m_click.mp3");
         Animations::changetexture(bandage_, numbered("st_bandage_", k));
         bandage_->setVisible(true);
@@ -316,7 +346,7 @@ void Scene_Treatment::tryBandAids(Vec2 at) {
 // The bottle pours onto the spoon at the puppy's mouth and leaves; the spoon
 // follows it down and the completion panel comes. The lock stays on for good.
 void Scene_Treatment::tryBottle(Vec2 at) {
-    if (!bottleBox_.containsPoint(at) || !bottleShown_ || bottleActive_ || inputLock_) return;
+    if (!bottleBox_.containsPoint(at) || !canFeedBottle()) return;
     play("m_click.mp3");
     bottleActive_ = true;
     inputLock_ = true;

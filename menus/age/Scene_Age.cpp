@@ -64,6 +64,12 @@ bool Scene_Age::onTouchBegan(const Touch& touch) {
     return false;
 }
 
+void Scene_Age::listTouchTargets(TouchTargets& out) const {
+    if (tapLocked || ageComplete) return;
+    for (size_t i = 0; i < tiles_.size(); ++i)
+        addTouchTarget(out, "tile " + std::to_string(i + 1), tileBoxes_[i], tiles_[i]);
+}
+
 void Scene_Age::chooseTile(int k) {
     const auto i = static_cast<size_t>(k);
     const bool fillsFirst = firstPending;

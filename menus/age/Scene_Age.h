@@ -19,6 +19,7 @@ public:
     bool init() override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
     void onKeyReleased(int keyCode) override;
 
     static constexpr int kTileCount = 10;

@@ -23,6 +23,8 @@ public:
     bool init() override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    // The screen claims every touch but acts on none: only its collect button counts.
+    void listTouchTargets(engine::TouchTargets& /*out*/) const override {}
     void onKeyReleased(int keyCode) override;
 
     static constexpr int kDayCount = 8;

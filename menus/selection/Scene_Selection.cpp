@@ -50,6 +50,11 @@ bool Scene_Selection::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+void Scene_Selection::listTouchTargets(TouchTargets& out) const {
+    if (choiceMade) return;
+    for (const Sprite* activity : activities_) addTouchTarget(out, *activity);
+}
+
 void Scene_Selection::choose(int activity) {
     store().setInt(storedkeys::kLevel, activity);
     audio().playEffect("m_click.mp3");

@@ -18,6 +18,7 @@ public:
     bool init() override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void listTouchTargets(engine::TouchTargets& out) const override;
     void onKeyReleased(int keyCode) override;
 
     static constexpr int kActivityCount = 4;  // 0 treatment, 1 spa, 2 dress-up, 3 food

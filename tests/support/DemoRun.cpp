@@ -50,7 +50,8 @@ std::vector<std::string> DemoRun::sceneChanges() const {
     return out;
 }
 
-DemoRun runDemo(const std::string& scriptFile, const std::string& scene) {
+DemoRun runDemo(const std::string& scriptFile, const std::string& scene,
+                const std::function<void(engine::Engine&)>& afterEachFrame) {
     std::ifstream in(std::string(PUPCARE_SOURCE_DIR) + "/demo/" + scriptFile);
     std::stringstream script;
     script << in.rdbuf();
@@ -64,7 +65,7 @@ DemoRun runDemo(const std::string& scriptFile, const std::string& scene) {
     o.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
     std::ostringstream trace, err;
     DemoRun run;
-    run.status = host::runScriptText(script.str(), o, trace, err);
+    run.status = host::runScriptText(script.str(), o, trace, err, afterEachFrame);
     std::filesystem::remove_all(dir);
     std::istringstream lines(trace.str());
     for (std::string l; std::getline(lines, l);) run.lines.push_back(l);

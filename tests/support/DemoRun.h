@@ -5,8 +5,13 @@
 //   const DemoRun run = runDemo("spa.txt", "Scene_Spa");
 //   EXPECT_EQ(run.sounds("m_spray.mp3"), 6);
 
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace testing_support {
 
@@ -27,6 +32,8 @@ struct DemoRun {
 };
 
 // scriptFile is a name in demo/; an empty scene starts on the home screen.
-DemoRun runDemo(const std::string& scriptFile, const std::string& scene);
+// afterEachFrame, if given, looks at the game after every frame.
+DemoRun runDemo(const std::string& scriptFile, const std::string& scene,
+                const std::function<void(engine::Engine&)>& afterEachFrame = {});
 
 }  // namespace testing_support

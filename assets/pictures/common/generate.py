@@ -29,8 +29,9 @@ def button_pair(name, width, height, draw, centre):
 
 # ------------------------------------------------- completion panel and its five buttons
 
-ROUND = (120, 122)       # canvas of a round button
-ROUND_C = (60, 56)       # centre of its face
+# 118 tall: the panel stacks its buttons 120 apart, so neighbours keep their own areas.
+ROUND = (120, 118)       # canvas of a round button
+ROUND_C = (60, 55)       # centre of its face
 ROUND_R = 52
 
 
@@ -117,9 +118,22 @@ def make_complete_panel():
 # ------------------------------------------------- next-step button, arrow, coins, coin bar
 
 def make_next_step_button():
-    w, h = 120, 122
-    draw = lambda defs: k.round_button(defs, 60, 56, 52, k.GRASS, k.icon_arrow_right(62, 56, 1.15))
-    button_pair("c_btn_next", w, h, draw, (60, 56))
+    """The bobbing next-step arrow: a chunky green arrow of its own, no plate, so
+    it stays clear of the tools beside its place (band-aid 1 in the check-up,
+    the top wardrobe button, the magnifier button, the cotton bud): 56 x 42."""
+    w, h = 56, 42
+    face = "M6,12 L28,12 L28,3 L51,19.5 L28,36 L28,27 L6,27 Z"
+
+    def draw(defs):
+        rim = k.darker(k.GRASS, 0.28)
+        style = 'stroke="%s" stroke-width="%d" stroke-linejoin="round"' % (k.OUTLINE, k.OUTLINE_W)
+        return "".join([
+            '<path d="%s" transform="translate(0 3)" fill="%s" %s/>' % (face, rim, style),
+            '<path d="%s" fill="%s" %s/>' % (face, defs.vgrad(k.lighter(k.GRASS, 0.3), k.GRASS), style),
+            '<path d="M10,16.5 L30,16.5" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.6"/>',
+        ])
+
+    button_pair("c_btn_next", w, h, draw, (28, 21))
 
 
 def make_attention_arrow():

@@ -46,7 +46,10 @@ CUT_CENTRE = (514, 88)
 # The band-aid column: six slots, shown when the column picture stands at
 # (573, 320); the picture is screen-sized and keeps the column on its left edge.
 BANDAID_SLOTS = [(113, 535), (113, 455), (113, 370), (113, 278), (113, 185), (113, 100)]
-BANDAID_SIZE = (140, 66)
+# Upright, so that band-aid 1 (right edge at x 139) stays clear of the next-step
+# arrow at (168, 520), whose box starts at x 140; 72 tall keeps the 80-unit column
+# rows apart even in the 1.1 bounce of their arrival.
+BANDAID_SIZE = (52, 72)
 COLUMN_SHOWN_X = 573
 COLUMN_RECT = (28, 48, 198, 592)       # left, bottom, right, top in design units while shown
 

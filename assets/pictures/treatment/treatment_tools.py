@@ -353,7 +353,11 @@ def plaster_drawing(defs, index, cx, cy, w, h):
 def sunnyplast(index):
     w, h = L.BANDAID_SIZE
     defs = k.Defs()
-    body = k.shadow(w / 2.0, h - 5, w * 0.4, 3, 0.15) + plaster_drawing(defs, index, w / 2.0, h / 2.0 - 2, w - 8, h - 12)
+    # Drawn lying down, then stood up in the column: long side vertical.
+    cx, cy = w / 2.0 - 1, h / 2.0
+    lying = plaster_drawing(defs, index, cx, cy, h - 8, w - 14)
+    body = (k.shadow(w / 2.0 + 2, h - 4, w * 0.36, 2.5, 0.15)
+            + '<g transform="rotate(90 %s %s)">%s</g>' % (k.f(cx), k.f(cy), lying))
     return w, h, defs, body
 
 

@@ -1,0 +1,117 @@
+// Every demo script walks its screens; after every frame the places a touch
+// would act on are listed, and every two of them whose areas overlap on the
+// screen are a finding: a child aiming at one could press the other. Each
+// finding is either fixed in the pictures or written down below as intended,
+// with the reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/TouchTargets.h"
+#include "support/DemoRun.h"
+
+namespace {
+
+using engine::Rect;
+
+struct Intended {
+    const char* screen;
+    const char* first;  // the two target names, in either order
+    const char* second;
+    const char* reason;
+};
+
+// Overlaps that are meant to be there.
+const Intended kIntended[] = {
+    {"", "", "", ""},
+};
+
+struct Demo {
+    const char* script;
+    const char* scene;  // empty: from the home screen
+};
+
+const Demo kDemos[] = {
+    {"menus_to_spa.txt", ""},
+    {"spa.txt", "Scene_Spa"},
+    {"treatment.txt", "Scene_Treatment"},
+    {"earmed_ear.txt", "Scene_EarCleaning"},
+    {"earmed_ear2.txt", "Scene_EarCleaning_2"},
+    {"earmed_medicine.txt", "Scene_Medicen"},
+    {"food.txt", "Scene_Food"},
+    {"dressup.txt", "Scene_DressUp"},
+};
+
+// The part of an area a finger can reach: on the screen.
+Rect onScreen(const Rect& r) {
+    const float x0 = std::max(r.minX(), 0.0f), y0 = std::max(r.minY(), 0.0f);
+    const float x1 = std::min(r.maxX(), 1096.0f), y1 = std::min(r.maxY(), 640.0f);
+    return Rect(x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f));
+}
+
+// A shared area, not just a shared edge.
+bool overlap(const Rect& a, const Rect& b) {
+    return std::min(a.maxX(), b.maxX()) > std::max(a.minX(), b.minX()) &&
+           std::min(a.maxY(), b.maxY()) > std::max(a.minY(), b.minY());
+}
+
+bool isIntended(const std::string& screen, const std::string& a, const std::string& b) {
+    for (const Intended& i : kIntended) {
+        if (screen != i.screen) continue;
+        if ((a == i.first && b == i.second) || (a == i.second && b == i.first)) return true;
+    }
+    return false;
+}
+
+// "screen: a x b" -> the first time it was seen.
+using Findings = std::map<std::string, double>;
+
+void look(engine::Engine& game, Findings& found, Findings& intended) {
+    engine::Scene* scene = game.director().runningScene();
+    if (scene == nullptr) return;
+    engine::TouchTargets targets;
+    engine::collectTouchTargets(*scene, targets);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const Rect a = onScreen(targets[i].area);
+        for (size_t j = i + 1; j < targets.size(); ++j) {
+            if (!overlap(a, onScreen(targets[j].area))) continue;
+            std::string first = targets[i].name, second = targets[j].name;
+            if (second < first) std::swap(first, second);
+            const std::string key = scene->screenName() + ": " + first + " x " + second;
+            Findings& into = isIntended(scene->screenName(), first, second) ? intended : found;
+            into.emplace(key, game.director().time());
+        }
+    }
+}
+
+}  // namespace
+
+TEST(TouchTargetOverlap, NoTwoLiveTargetsShareAnAreaUnlessIntended) {
+    Findings found, intended;
+    for (const Demo& d : kDemos) {
+        SCOPED_TRACE(d.script);
+        const auto run =
+            testing_support::runDemo(d.script, d.scene, [&](engine::Engine& game) { look(game, found, intended); });
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    std::ostringstream report;
+    for (const auto& [pair, t] : found) report << "  " << pair << " (first at " << t << " s)\n";
+    EXPECT_TRUE(found.empty()) << "overlapping touch targets:\n" << report.str();
+    // Every intended overlap in the table is still met, so the table stays true.
+    for (const Intended& i : kIntended) {
+        if (*i.screen == '\0') continue;
+        std::string first = i.first, second = i.second;
+        if (second < first) std::swap(first, second);
+        EXPECT_TRUE(intended.count(std::string(i.screen) + ": " + first + " x " + second))
+            << i.screen << ": " << first << " x " << second << " no longer overlap; drop the line";
+    }
+}
