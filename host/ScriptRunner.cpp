@@ -34,23 +34,15 @@ public:
         using K = Command::Kind;
         auto& director = session_.engine().director();
         switch (c.kind) {
-            case K::Wait:
-                frames(std::lround(c.seconds * 60));
-                break;
+            case K::Wait: frames(std::lround(c.seconds * 60)); break;
             case K::At: {
                 const long target = std::lround(c.seconds * 60);
                 frames(target - static_cast<long>(session_.frameCount()));
                 break;
             }
-            case K::Down:
-                director.touchDown({c.x, c.y});
-                break;
-            case K::Move:
-                director.touchMove({c.x, c.y});
-                break;
-            case K::Up:
-                director.touchUp({c.x, c.y});
-                break;
+            case K::Down: director.touchDown({c.x, c.y}); break;
+            case K::Move: director.touchMove({c.x, c.y}); break;
+            case K::Up: director.touchUp({c.x, c.y}); break;
             case K::Tap:
                 director.touchDown({c.x, c.y});
                 frames(1);
@@ -73,29 +65,14 @@ public:
                 director.touchUp({c.x2, c.y2});
                 break;
             }
-            case K::Key:
-                director.keyReleased(c.count);
-                break;
-            case K::Background:
-                session_.app().applicationDidEnterBackground();
-                break;
-            case K::Foreground:
-                session_.app().applicationWillEnterForeground();
-                break;
-            case K::SetInt:
-                session_.engine().store().setInt(c.text, c.count);
-                break;
-            case K::SetBool:
-                session_.engine().store().setBool(c.text, c.flag);
-                break;
-            case K::Shot:
-                shot(c);
-                break;
-            case K::Dump:
-                dump();
-                break;
-            case K::Quit:
-                return false;
+            case K::Key: director.keyReleased(c.count); break;
+            case K::Background: session_.app().applicationDidEnterBackground(); break;
+            case K::Foreground: session_.app().applicationWillEnterForeground(); break;
+            case K::SetInt: session_.engine().store().setInt(c.text, c.count); break;
+            case K::SetBool: session_.engine().store().setBool(c.text, c.flag); break;
+            case K::Shot: shot(c); break;
+            case K::Dump: dump(); break;
+            case K::Quit: return false;
         }
         return !ended();
     }
@@ -112,10 +89,8 @@ private:
         engine::Scene* scene = session_.engine().director().runningScene();
         session_.engine().trace().emit("tree", [scene](engine::JsonWriter& w) {
             w.key("root");
-            if (scene != nullptr)
-                engine::dumpTree(*scene, w);
-            else
-                w.beginObject().endObject();
+            if (scene != nullptr) engine::dumpTree(*scene, w);
+            else w.beginObject().endObject();
         });
     }
 
@@ -131,8 +106,7 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
                   const FrameObserver& afterEachFrame) {
     ScriptParse parsed = parseScript(script);
     if (!parsed.error.empty()) {
-        err << "pupcare: script " << (options.scriptPath.empty() ? "" : options.scriptPath + " ") << parsed.error
-            << '\n';
+        err << "pupcare: script " << (options.scriptPath.empty() ? "" : options.scriptPath + " ") << parsed.error << '\n';
         return 2;
     }
     SessionConfig config;
