@@ -48,6 +48,14 @@ for script in "$dir"/*.sh; do
     rm -f "$out/$name"
     exit 1
   fi
+  # every named sound is its own recording: two names sharing one file is a copy-paste slip
+  for other in "$out"/m_*.mp3; do
+    if [[ $other != "$out/$name" ]] && cmp -s "$other" "$out/$name"; then
+      echo "assets: $name is byte-identical to $(basename "$other"); give it its own source" >&2
+      rm -f "$out/$name"
+      exit 1
+    fi
+  done
   printf '  %-22s %6.2fs  gain %+6.2f dB\n' "$name" "$seconds" "$gain"
   count=$((count + 1))
 done

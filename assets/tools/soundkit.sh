@@ -52,17 +52,22 @@ at() { sox "$2" "$1" pad "$3" 0; }
 # noise OUT SECONDS COLOUR — white, pink or brown noise.
 noise() { sox -r $SOUNDKIT_RATE -c 1 -n "$1" synth "$2" "${3:-pink}noise"; }
 
-# speak OUT TEXT [PITCH] [WORDS_PER_MINUTE] [SHIFT_CENTS] — a warm friendly voice: espeak-ng's
-# American English with a female variant, slowed a little, then softened (no hiss or buzz on
-# top, a little more body below), lifted in pitch and given a small room.
+# speak OUT TEXT [RATE] [SHIFT_CENTS] — a warm, natural voice: festival with the HTS
+# voice "slt" (a young woman's American English, the most natural voice Debian ships),
+# spoken at RATE (1 = her own pace, 0.9 a little slower for small listeners), lifted by
+# SHIFT_CENTS (a semitone or so brightens praise; more starts to sound processed), cleaned
+# of rumble and vocoder fizz, with a little more body, and trimmed to the words.
 speak() {
-  local out=$1 text=$2 pitch=${3:-58} wpm=${4:-135} cents=${5:-150}
+  local out=$1 text=$2 rate=${3:-1.0} cents=${4:-0}
   local raw
   raw=$(scratch "speak_$RANDOM.wav")
-  espeak-ng -v en-us+f3 -p "$pitch" -s "$wpm" -g 2 -w "$raw" "$text"
-  sox "$raw" -r $SOUNDKIT_RATE -c 1 "$raw.shaped.wav" \
-    gain -8 pitch "$cents" highpass 110 lowpass 5200 equalizer 250 1.2q +3 equalizer 3200 1q -3 \
-    reverb 12 40 20 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+  printf '%s\n' "$text" | text2wave -o "$raw" -eval "(voice_cmu_us_slt_arctic_hts)" \
+    -eval "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" $rate))))"
+  local lift=()
+  [[ $cents != 0 ]] && lift=(pitch "$cents")
+  sox "$raw" -r $SOUNDKIT_RATE -c 1 "$raw.shaped.wav" gain -3 "${lift[@]}" \
+    highpass 90 lowpass 9000 equalizer 220 1.2q +2 \
+    silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse
   # the length is known again only in a second pass, after the silences are trimmed
-  sox "$raw.shaped.wav" "$out" fade q 0.01 0 0.06 pad 0.03 0.05
+  sox "$raw.shaped.wav" "$out" fade q 0.01 0 0.05 pad 0.03 0.05
 }

@@ -1,4 +1,4 @@
 # Praise voice: "Great!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Great!" 70 150 250
+speak "$1" "Great!" 1.0 100

@@ -1,4 +1,4 @@
 # Praise voice: "Well done!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Well done!" 70 150 250
+speak "$1" "Well done!" 1.0 100

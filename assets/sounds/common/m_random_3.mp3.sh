@@ -1,4 +1,4 @@
 # Praise voice: "Wow!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Wow!" 70 150 250
+speak "$1" "Wow!" 1.0 100

@@ -1,4 +1,4 @@
 # Praise voice: "Super!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Super!" 70 150 250
+speak "$1" "Super!" 1.0 100

@@ -1,4 +1,4 @@
 # Praise voice: "Good job!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Good job!" 70 150 250
+speak "$1" "Good job!" 1.0 100

@@ -1,4 +1,4 @@
 # Praise voice: "Perfect!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Perfect!" 70 150 250
+speak "$1" "Perfect!" 1.0 100

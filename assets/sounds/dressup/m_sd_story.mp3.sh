@@ -1,4 +1,4 @@
-# Story card of the dressing up: "Let's dress up our puppy! Pick a hat, glasses and shoes!"
+# Story card of the dressing up: "Let's dress up our puppy! Pick a crown, glasses and shoes!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Let's dress up our puppy! Pick a hat, glasses and shoes!" 55 128 120
+speak "$1" "Let's dress up our puppy! Pick a crown, glasses and shoes!" 0.9 0

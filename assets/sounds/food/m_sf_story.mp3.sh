@@ -1,4 +1,4 @@
 # Story card of the feeding: "Our puppy is hungry! Let's make some yummy food!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Our puppy is hungry! Let's make some yummy food!" 55 128 120
+speak "$1" "Our puppy is hungry! Let's make some yummy food!" 0.9 0

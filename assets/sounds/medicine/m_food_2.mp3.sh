@@ -1,4 +1,4 @@
 # Praise while making the medicine: "Nice!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Nice!" 70 150 250
+speak "$1" "Nice!" 1.0 100

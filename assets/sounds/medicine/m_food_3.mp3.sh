@@ -1,4 +1,4 @@
 # Praise while making the medicine: "Good boy!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Good boy!" 70 150 250
+speak "$1" "Good boy!" 1.0 100

@@ -1,4 +1,4 @@
 # Praise while making the medicine: "Tasty!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Tasty!" 70 150 250
+speak "$1" "Tasty!" 1.0 100

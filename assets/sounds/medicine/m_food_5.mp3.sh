@@ -1,4 +1,4 @@
-# Praise while making the medicine: "Well done!"
+# Praise while making the medicine: "You did it!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Well done!" 70 150 250
+speak "$1" "You did it!" 1.0 100

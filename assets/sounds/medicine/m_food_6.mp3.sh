@@ -1,4 +1,4 @@
 # Praise while making the medicine: "Great job!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Great job!" 70 150 250
+speak "$1" "Great job!" 1.0 100

@@ -1,4 +1,4 @@
 # The play button: "Let's play!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Let's play!" 68 140 220
+speak "$1" "Let's play!" 1.0 100

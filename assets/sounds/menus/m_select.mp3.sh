@@ -1,4 +1,4 @@
-# The activity choice asks: "What shall we do today?"
+# The activity choice asks: "What do you want to play?"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "What shall we do today?" 60 130 150
+speak "$1" "What do you want to play?" 0.92 0

@@ -1,4 +1,4 @@
-# Story card of the doctor's check-up: "Our puppy feels poorly. Let's help him get better!"
+# Story card of the doctor's check-up: "Oh no, our puppy is sick! Let's help him get better!"
 # level: voice
 . "$(dirname "$0")/../../tools/soundkit.sh"
-speak "$1" "Our puppy feels poorly. Let's help him get better!" 55 128 120
+speak "$1" "Oh no, our puppy is sick! Let's help him get better!" 0.9 0
