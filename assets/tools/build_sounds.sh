@@ -11,6 +11,8 @@
 # clicks and longer effects sound equally loud; voices likewise, a little louder;
 # music on its overall RMS, quieter, because it plays under everything else.
 # The peak never goes above -1 dBFS, so nothing clips.
+# Music must loop seamlessly as the game plays it: tools/music_loop_check.cpp plays the MP3
+# looping through SDL_mixer and fails the build on a gap (encoder padding) or a click.
 #   bash build_sounds.sh assets/sounds/GROUP resources
 set -euo pipefail
 # repeatable dither and noise, so the same scripts make the same bytes; warnings shown
@@ -18,7 +20,8 @@ export SOX_OPTS=${SOX_OPTS:-"-R -V2"}
 dir=${1%/}
 out=$2
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+checker=$(mktemp -d)
+trap 'rm -rf "$tmp" "$checker"' EXIT
 shopt -s nullglob
 count=0
 
@@ -47,6 +50,18 @@ for script in "$dir"/*.sh; do
     echo "assets: $name lasts ${seconds}s, longer than its max-seconds $max" >&2
     rm -f "$out/$name"
     exit 1
+  fi
+  if [[ ${level:-effect} == music ]]; then
+    if [[ ! -x $checker/music_loop_check ]]; then
+      # shellcheck disable=SC2046 # pkg-config prints several flags
+      c++ -std=c++20 -O2 "$(dirname "$0")/music_loop_check.cpp" -o "$checker/music_loop_check" \
+        $(pkg-config --cflags --libs SDL2_mixer)
+    fi
+    if ! "$checker/music_loop_check" "$out/$name" "$(soxi -s "$tmp/final.wav")"; then
+      echo "assets: $name does not loop seamlessly as played" >&2
+      rm -f "$out/$name"
+      exit 1
+    fi
   fi
   # every named sound is its own recording: two names sharing one file is a copy-paste slip
   for other in "$out"/m_*.mp3; do

@@ -5,6 +5,7 @@
 # "command-or-test  debian-package" pairs. A test starting with "font:" asks
 # fontconfig for a family (underscores stand for spaces), because rsvg-convert
 # silently falls back to another font when the one a picture names is not installed.
+# "pkg:" asks pkg-config for a library (the music's loop check plays it through SDL_mixer).
 ASSET_TOOLS=(
   "rsvg-convert librsvg2-bin"
   "convert imagemagick"
@@ -16,6 +17,9 @@ ASSET_TOOLS=(
   "python3 python3"
   "fc-list fontconfig"
   "mp3:sox libsox-fmt-mp3"
+  "c++ g++"
+  "pkg-config pkg-config"
+  "pkg:SDL2_mixer libsdl2-mixer-dev"
   "font:Cherry_Bomb fonts-cherrybomb"
   "file:/usr/share/fonts/truetype/andika/Andika-Bold.ttf fonts-sil-andika"
 )
@@ -28,6 +32,7 @@ asset_tool_present() {
       families=$(fc-list : family 2>/dev/null || true)
       grep -qF -- "${family//_/ }" <<<"$families" ;;
     file:*) [[ -f ${test#file:} ]] ;;
+    pkg:*) command -v pkg-config >/dev/null && pkg-config --exists "${test#pkg:}" ;;
     mp3:*) command -v sox >/dev/null && [[ $(sox -h 2>/dev/null) == *"FILE FORMATS:"*" mp3 "* ]] ;;
     *) command -v "$test" >/dev/null 2>&1 ;;
   esac
