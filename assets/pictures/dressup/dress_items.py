@@ -14,6 +14,7 @@ these units (4 px divided by the scale the drawing will be shown at).
 import math
 
 import artkit as k
+import puppy
 
 O = k.OUTLINE
 
@@ -141,6 +142,24 @@ SWEATERS = {
     5: (k.YELLOW, "stripes", k.CORAL),
     6: (k.PINK, "paws", "#ffffff"),
 }
+
+
+_ids = [0]
+
+
+def _uid(stem):
+    _ids[0] += 1
+    return "%s%d" % (stem, _ids[0])
+
+
+def behind_head(markup):
+    """The piece with the puppy's head and ears cut out of it: a collar or neckline that
+    reaches up under the chin goes behind the face instead of across the mouth."""
+    mask = _uid("behindhead")
+    return ('<mask id="%s" maskUnits="userSpaceOnUse" x="-400" y="-500" width="800" height="900">'
+            '<rect x="-400" y="-500" width="800" height="900" fill="#fff"/>'
+            '<path d="%s" fill="#000"/></mask><g mask="url(#%s)">%s</g>' % (
+                mask, puppy.front_head_outline("sit"), mask, markup))
 
 
 def sweater(item, sw):
@@ -452,7 +471,8 @@ def glasses(item, sw):
         elif kind == "heart":
             shapes.append(_heart(ex, ey - 2, 30))
         elif kind == "star":
-            shapes.append(_star(ex, ey + 2, 44, 25))
+            # the star's inner corners stay outside the eye (radius 22), so the frame never hides it
+            shapes.append(_star(ex, ey + 3, 47, 32))
         elif kind == "square":
             shapes.append(_rect_d(ex, ey, 66, 52, 14))
         else:
@@ -478,6 +498,13 @@ def glasses(item, sw):
 
 
 # ---------------------------------------------------------------- one entry point
+
+def worn_piece(category, item, sw):
+    """The piece as the puppy wears it: sweaters and dresses go behind the head, so that
+    their collar runs under the chin instead of across the mouth."""
+    markup = piece(category, item, sw)
+    return behind_head(markup) if category in (TUBE, DRESS) else markup
+
 
 def piece(category, item, sw, pair_of_shoes=False):
     if category == TUBE:

@@ -188,7 +188,7 @@ HAT_TILT = -7
 def worn(category, item):
     sw = k.OUTLINE_W / L.PUPPY_SCALE
     tilt = HAT_TILT if category == items.CROWN else 0
-    return W, H, None, _puppy_group(items.piece(category, item, sw), tilt)
+    return W, H, None, _puppy_group(items.worn_piece(category, item, sw), tilt)
 
 
 # ---------------------------------------------------------------- wardrobe buttons and icons

@@ -54,6 +54,10 @@ puppy_points(x, y, scale=1.0, pose="stand", flip=False) -> dict
       "nails": [(x, y), ...]           tip of each claw (stand pose only)
       "bbox":  (left, bottom, right, top)
 
+front_head_outline(pose="sit", grow=2.0) -> str
+    Path data (pose units, anchor at the origin) of the front-view head with its
+    ears, a little larger: for masks that keep clothes behind the head.
+
 svg_document(width, height, body) -> str
     Wraps markup in an <svg> root of the given pixel size.
 
@@ -508,6 +512,26 @@ def puppy_points(x, y, scale=1.0, pose="stand", flip=False):
         "nails": [pt(nx, ny) for (nx, ny) in geo["nails"]],
         "bbox": (xs[0], y - scale * bottom, xs[1], y - scale * top),
     }
+
+
+def front_head_outline(pose="sit", grow=2.0):
+    """Path data of the front-view head with its hanging ears, in the pose's own units (the
+    anchor at the origin, y down), `grow` units larger all round: for masks that keep clothes
+    (a collar, a neckline) behind the head, wherever the pose puts it."""
+    if pose not in ("sit", "head"):
+        raise ValueError("front_head_outline needs a front pose, not %r" % pose)
+    hx, hy, hr = _geometry(pose)["head"]
+    r = hr + grow
+    d = ["M %s %s A %s %s 0 1 0 %s %s A %s %s 0 1 0 %s %s Z" % (
+        _f(hx - r), _f(hy), _f(r), _f(r), _f(hx + r), _f(hy), _f(r), _f(r), _f(hx - r), _f(hy))]
+    for side in (-1, 1):
+        g = grow * side
+        d.append("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z" % (
+            _f(side * 70), _f(hy - 96),
+            _f(side * 128 + g), _f(hy - 112), _f(side * 150 + g), _f(hy - 40), _f(side * 142 + g), _f(hy + 30),
+            _f(side * 138 + g), _f(hy + 62 + grow), _f(side * 116), _f(hy + 74 + grow), _f(side * 100 - g),
+            _f(hy + 52), _f(side * 86 - g), _f(hy + 20), _f(side * 96), _f(hy - 50), _f(side * 70), _f(hy - 96)))
+    return " ".join(d)
 
 
 def svg_document(width, height, body):

@@ -44,7 +44,9 @@ NAIL_CUTTER_BLADES = (168, 80)       # the picture's centre: the stops are the n
 # and size; the overlay's window is exactly the fill's rectangle.
 BAR_FILL_ORIGIN = (913, 86)
 BAR_FILL_SIZE = (40, 440)
-TOOL_BAR_SIZE = (130, 460)
+# The tool bar, shown 1.2 high at (88, 345), reaches from y 51 to 639: below the bottom
+# button (93, 100) and above the top one; the dress-up screen shows it 1.0 and 1.15 high.
+TOOL_BAR_SIZE = (130, 490)
 
 
 def svg_y(y, height=SCREEN_H):

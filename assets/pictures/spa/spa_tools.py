@@ -208,7 +208,7 @@ def soap():
     return w, h, defs, soap_drawing(defs, w / 2, h / 2)
 
 
-def shower_head_drawing(defs, hx, hy, scale=1.0, with_handle=True, handle_to=None):
+def shower_head_drawing(defs, hx, hy, scale=1.0, with_handle=True, handle_to=None, grip=True):
     """A hand shower whose spray face looks down, centred on (hx, hy) (the
     middle of the face, where the water leaves); its handle rises from the
     picture's bottom on the right and bends over into the head."""
@@ -227,11 +227,11 @@ def shower_head_drawing(defs, hx, hy, scale=1.0, with_handle=True, handle_to=Non
                      'stroke-linejoin="round"/>' % (d, CHROME, k.f(22 * s)))
         parts.append('<path d="%s" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="%s" '
                      'stroke-linecap="round" transform="translate(%s 0)"/>' % (d, k.f(5 * s), k.f(-5 * s)))
-        # a coloured grip where the hand holds it
-        parts.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" %s/>' % (
+        # a coloured grip where the hand holds it (left out of the small button icon)
+        parts.append('' if not grip else '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" %s/>' % (
             k.f(hx + 26 * s), k.f(hy + 60 * s), k.f(32 * s), k.f(150 * s), k.f(16 * s),
             _style(defs.vgrad(k.lighter(k.SKY, 0.2), k.darker(k.SKY, 0.1)))))
-        for i in range(4):
+        for i in range(4 if grip else 0):
             y = hy + (85 + 30 * i) * s
             parts.append('<path d="M %s %s L %s %s" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (
                 k.f(hx + 32 * s), k.f(y), k.f(hx + 52 * s), k.f(y), k.darker(k.SKY, 0.25)))
@@ -324,13 +324,18 @@ def _button(colour, icon_markup_fn):
 def tool_button(index):
     """Tool button 1..6: a round plate with the tool as its icon."""
     icons = {
-        1: (k.SKY, lambda d, x, y: magnifier_drawing(d, x - 6, y - 6, 13, 12, rim=5)),
+        # the spray waits under this button once the lens is open: a small spray bottle
+        # behind the magnifier shows that it lives here too
+        1: (k.SKY, lambda d, x, y: _g("translate(%s %s) rotate(-20) scale(0.16)" % (k.f(x + 24), k.f(y - 14)),
+                                      spray_bottle(d, False))
+            + magnifier_drawing(d, x - 7, y, 12, 11, rim=5)),
         2: (k.GRASS, lambda d, x, y: _g("rotate(-35 %s %s)" % (k.f(x), k.f(y)),
                                         paint_brush_drawing(d, x + 20, y, 0.34))),
         3: (k.YELLOW, lambda d, x, y: grooming_brush_drawing(d, x, y, 0.5)),
         4: (k.PURPLE, lambda d, x, y: soap_drawing(d, x, y + 5, 0.48)),
-        5: (k.PINK, lambda d, x, y: shower_head_drawing(d, x - 5, y + 6, 0.36, handle_to=y + 22)),
-        6: (k.CORAL, lambda d, x, y: nail_cutter_drawing(d, x - 26, y - 10, False, 0.4)),
+        # icons stay inside the plate's circle (radius 32 round the centre)
+        5: (k.PINK, lambda d, x, y: shower_head_drawing(d, x - 4, y + 2, 0.3, handle_to=y + 22, grip=False)),
+        6: (k.CORAL, lambda d, x, y: nail_cutter_drawing(d, x - 20, y - 7, False, 0.3)),
     }
     colour, icon = icons[index]
     return _button(colour, icon)
@@ -343,9 +348,9 @@ def tool_bar():
     w, h = L.TOOL_BAR_SIZE
     defs = k.Defs()
     body = "".join([
-        '<rect x="6" y="5" width="%s" height="%s" rx="44" fill="%s" stroke="%s" stroke-width="%s"/>' % (
+        '<rect x="6" y="5" width="%s" height="%s" rx="40" fill="%s" stroke="%s" stroke-width="%s"/>' % (
             k.f(w - 12), k.f(h - 10), defs.vgrad(k.lighter(k.SKY, 0.35), k.SKY), O, W),
-        '<rect x="16" y="15" width="%s" height="%s" rx="36" fill="%s" opacity="0.55" stroke="%s" '
+        '<rect x="16" y="15" width="%s" height="%s" rx="32" fill="%s" opacity="0.55" stroke="%s" '
         'stroke-width="2.5"/>' % (k.f(w - 32), k.f(h - 30), k.CREAM, k.darker(k.SKY, 0.2)),
         '<rect x="36" y="9" width="%s" height="6" rx="3" fill="#ffffff" opacity="0.6"/>' % k.f(w - 72),
     ])
