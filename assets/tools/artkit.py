@@ -365,6 +365,28 @@ def sparkle(cx, cy, size, fill=WHITE, opacity=0.9):
     return '<path d="%s" fill="%s" opacity="%s"/>' % (d, fill, f(opacity))
 
 
+def sun(defs, cx, cy, r):
+    """The smiling sun of the home screen: soft rays, an outlined shaded disc with its
+    highlight, two eyes, a smile and rosy cheeks. (cx, cy) in SVG pixels."""
+    import math
+    rays = "".join(
+        '<path d="M%s,%s L%s,%s" stroke="#ffc94d" stroke-width="10" stroke-linecap="round"/>' % (
+            f(cx + (r + 12) * math.cos(a)), f(cy + (r + 12) * math.sin(a)),
+            f(cx + (r + 34) * math.cos(a)), f(cy + (r + 34) * math.sin(a)))
+        for a in (math.radians(i * 30) for i in range(12)))
+    disc = '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="3"/>' % (
+        f(cx), f(cy), f(r), defs.radial(lighter("#ffd84d", 0.45), darker("#ffd84d", 0.08)), OUTLINE)
+    face = "".join([
+        '<ellipse cx="%s" cy="%s" rx="5" ry="7" fill="%s"/>' % (f(cx - r * 0.32), f(cy - r * 0.08), OUTLINE),
+        '<ellipse cx="%s" cy="%s" rx="5" ry="7" fill="%s"/>' % (f(cx + r * 0.32), f(cy - r * 0.08), OUTLINE),
+        '<path d="M%s,%s Q%s,%s %s,%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % (
+            f(cx - r * 0.3), f(cy + r * 0.22), f(cx), f(cy + r * 0.5), f(cx + r * 0.3), f(cy + r * 0.22), OUTLINE),
+        '<ellipse cx="%s" cy="%s" rx="9" ry="6" fill="#ff9f7a" opacity="0.7"/>' % (f(cx - r * 0.55), f(cy + r * 0.22)),
+        '<ellipse cx="%s" cy="%s" rx="9" ry="6" fill="#ff9f7a" opacity="0.7"/>' % (f(cx + r * 0.55), f(cy + r * 0.22)),
+    ])
+    return rays + disc + highlight_ellipse(cx - r * 0.38, cy - r * 0.45, r * 0.32, r * 0.16) + face
+
+
 def text(x, y, words, size, fill, anchor="middle", stroke_width=None, family="Cherry Bomb", extra=""):
     """Large rounded words (the few words the game shows), outlined in the shared outline colour.
     The font comes from the Debian package fonts-cherrybomb, which make.sh installs."""

@@ -53,8 +53,7 @@ def bubble(cx, cy, r):
 
 def sky_and_hills(defs):
     body = ['<rect width="%d" height="%d" fill="%s"/>' % (W, H, defs.vgrad(k.lighter(k.SKY, 0.1), k.lighter(k.SKY, 0.7)))]
-    body.append('<circle cx="110" cy="96" r="62" fill="%s" opacity="0.9"/>' % k.lighter(k.YELLOW, 0.2))
-    body.append('<circle cx="110" cy="96" r="84" fill="%s" opacity="0.25"/>' % k.YELLOW)
+    body.append(k.sun(defs, 110, 100, 50))
     for cx, cy, s in ((330, 90, 0.9), (800, 70, 1.1), (1010, 170, 0.7), (560, 40, 0.6)):
         body.append(cloud(cx, cy, s))
     # two soft hills along the bottom, the far one paler
@@ -91,7 +90,10 @@ def make_loading_text():
     w, h = 420, 110
     defs = k.Defs()
     fill = defs.vgrad(k.lighter(k.YELLOW, 0.3), k.CORAL)
-    body = k.text(w / 2, 82, "Loading...", 76, fill, stroke_width=9)
+    # a thin outline (half of it falls inside the letters) keeps the holes of o, a, d and g
+    # open; a soft shadow below gives the chunky look instead of a fat outline
+    body = (k.text(w / 2 + 3, 87, "Loading...", 76, k.OUTLINE, stroke_width=5, extra=' opacity="0.3"')
+            + k.text(w / 2, 82, "Loading...", 76, fill, stroke_width=4.5))
     save("sl_text_1.png", w, h, body, defs)
 
 
@@ -134,7 +136,8 @@ def make_splash():
     for cx, cy, r in ((200, 220, 26), (260, 170, 14), (860, 230, 22), (920, 180, 12), (980, 300, 16)):
         body.append(bubble(cx, cy, r))
     fill = defs.vgrad(k.lighter(k.YELLOW, 0.3), k.CORAL)
-    body.append(k.text(548, 200, "Pup Care", 130, fill, stroke_width=14))
+    body.append(k.text(551, 207, "Pup Care", 130, k.OUTLINE, stroke_width=8, extra=' opacity="0.3"'))
+    body.append(k.text(548, 200, "Pup Care", 130, fill, stroke_width=7))
     if puppy is not None:
         body.append(puppy.puppy_svg(548, 215, 0.62, pose="sit"))  # design point: below the title
     else:
