@@ -208,9 +208,10 @@ def playroom_background():
         out += path(f"M0,{y} L{W},{y}", stroke="#b97e4a", sw=2.5, extra=' opacity="0.6"')
         for x in range(((i * 130) % 260) - 40, W, 260):
             out += path(f"M{x},{y - 40} L{x},{y}", stroke="#b97e4a", sw=2.5, extra=' opacity="0.6"')
-    # round rug in the middle of the floor
-    out += ellipse(548, 575, 360, 52, "#b39ddb", sw=4, extra=' opacity="0.9"')
-    out += ellipse(548, 575, 320, 40, "none", stroke=WHITE, sw=5, extra=' stroke-dasharray="4 12" opacity="0.8"')
+    # a round rug under the bottom row: centred on its two tiles (x 348 and 548), so the
+    # pair sits in the middle of its rug and the next arrow stands apart on the right
+    out += ellipse(448, 575, 250, 52, "#b39ddb", sw=4, extra=' opacity="0.9"')
+    out += ellipse(448, 575, 214, 40, "none", stroke=WHITE, sw=5, extra=' stroke-dasharray="4 12" opacity="0.8"')
     return document(W, H, out, defs)
 
 
