@@ -27,8 +27,14 @@ puppy_svg(x, y, scale=1.0, pose="stand", eyes="open", mouth="smile",
     eyes:  "open" | "closed" | "none" ("none" leaves plain fur where the eyes
            are, for pictures whose eyes come from a separate overlay).
     mouth: "smile" (closed smile, tongue out) | "open" (open mouth showing
-           the upper teeth and the tongue) | "none" (muzzle only, for a
-           separate lips overlay).
+           the upper teeth and the tongue) | "content" (front poses: a gentle
+           closed smile, no tongue) | "none" (muzzle only, for a separate lips
+           overlay).
+    head_shift: front poses: the skull and ears drawn that many pose units to
+           the side of the face (a head turned a little); eyes, muzzle and mouth
+           stay where eyes_svg and mouth_svg draw them.
+    ear_reach: front poses: the ears' lower halves hang that many pose units
+           further in towards the face.
     flip:  mirror left-right about the anchor (stand then faces right).
 
 eyes_svg(x, y, scale=1.0, pose="stand", state="open", flip=False,
@@ -238,6 +244,12 @@ def _mouth_front(mx, my, style):
                 _f(mx - 30), _f(my - 4), _f(mx - 15), _f(my + 10), _f(mx), _f(my),
                 _f(mx), _f(my), _f(mx + 15), _f(my + 10), _f(mx + 30), _f(my - 4)), "none"),
         ])
+    if style == "content":
+        # a gentle closed smile, no tongue: calm, neither poorly nor grinning
+        return _path("M %s %s L %s %s M %s %s Q %s %s %s %s Q %s %s %s %s" % (
+            _f(mx), _f(my - 14), _f(mx), _f(my),
+            _f(mx - 32), _f(my - 6), _f(mx - 16), _f(my + 12), _f(mx), _f(my),
+            _f(mx + 16), _f(my + 12), _f(mx + 32), _f(my - 6)), "none")
     if style == "open":
         return "".join([
             _path("M %s %s Q %s %s %s %s Z" % (
@@ -387,18 +399,23 @@ def _stand_body():
     return "".join(p)
 
 
-def _front_head(geo, with_ears=True):
+def _front_head(geo, with_ears=True, shift=0.0, reach=0.0):
+    """shift: the skull and ears drawn that far to the side of the face (eyes, muzzle, nose
+    and mouth stay put): the head turned a little, so one ear shows nearer the face.
+    reach: the ears' lower halves hang that much further in towards the face."""
     hx, hy, hr = geo["head"]
-    p = []
+    p = ['<g transform="translate(%s 0)">' % _f(shift)] if shift else []
     if with_ears:
         for side in (-1, 1):
             p.append(_path("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z" % (
                 _f(side * 62), _f(hy - 92),
                 _f(side * 130), _f(hy - 112), _f(side * 150), _f(hy - 40), _f(side * 142), _f(hy + 30),
-                _f(side * 138), _f(hy + 62), _f(side * 116), _f(hy + 74), _f(side * 100), _f(hy + 52),
-                _f(side * 82), _f(hy + 20), _f(side * 80), _f(hy - 40), _f(side * 62), _f(hy - 92)), EAR))
+                _f(side * 138), _f(hy + 62), _f(side * 116), _f(hy + 74), _f(side * (100 - reach)), _f(hy + 52),
+                _f(side * (82 - reach)), _f(hy + 20), _f(side * 80), _f(hy - 40), _f(side * 62), _f(hy - 92)), EAR))
     p.append(_circle(hx, hy, hr, FUR))
     p.append(_ellipse(hx - 30, hy - 70, 36, 16, FUR_LIGHT, stroke=False, extra=' transform="rotate(-18 %s %s)"' % (_f(hx - 30), _f(hy - 70))))
+    if shift:
+        p.append("</g>")
     for (bx, by) in geo["blush"]:
         p.append(_circle(bx, by, 14, BLUSH, stroke=False, extra=' fill-opacity="0.55"'))
     sx, sy, srx, sry = geo["snout"]
@@ -408,19 +425,23 @@ def _front_head(geo, with_ears=True):
     p.append(_ellipse(nx - 6, ny - 5, 6, 3, "#ffffff", stroke=False, extra=' fill-opacity="0.8"'))
     if with_ears:
         # the ears hang in front of the head's edge
+        if shift:
+            p.append('<g transform="translate(%s 0)">' % _f(shift))
         for side in (-1, 1):
             p.append(_path("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s Z" % (
                 _f(side * 70), _f(hy - 96),
                 _f(side * 128), _f(hy - 112), _f(side * 150), _f(hy - 40), _f(side * 142), _f(hy + 30),
-                _f(side * 138), _f(hy + 62), _f(side * 116), _f(hy + 74), _f(side * 100), _f(hy + 52),
-                _f(side * 86), _f(hy + 20), _f(side * 96), _f(hy - 50), _f(side * 70), _f(hy - 96)), EAR))
+                _f(side * 138), _f(hy + 62), _f(side * 116), _f(hy + 74), _f(side * (100 - reach)), _f(hy + 52),
+                _f(side * (86 - reach)), _f(hy + 20), _f(side * 96), _f(hy - 50), _f(side * 70), _f(hy - 96)), EAR))
             p.append(_path("M %s %s C %s %s %s %s %s %s" % (
                 _f(side * 104), _f(hy - 72), _f(side * 128), _f(hy - 40), _f(side * 128), _f(hy), _f(side * 122), _f(hy + 30)),
                 "none", stroke=EAR_SHADE, extra=' stroke-opacity="0.6" stroke-width="8"'))
+        if shift:
+            p.append("</g>")
     return "".join(p)
 
 
-def _sit_body():
+def _sit_body(head_shift=0.0, ear_reach=0.0):
     g = _SIT
     p = []
     # tail wagging out on the right
@@ -449,28 +470,29 @@ def _sit_body():
         p.append(_toes(side * 45, 153, 34, 20))
     # cream chest, laid over the tops of the front legs so no seam shows
     p.append(_ellipse(0, -25, 54, 62, CREAM, stroke=False))
-    p.append(_front_head(g))
+    p.append(_front_head(g, shift=head_shift, reach=ear_reach))
     return "".join(p)
 
 
-def _body(pose):
+def _body(pose, head_shift=0.0, ear_reach=0.0):
     if pose == "stand":
         return _stand_body()
     if pose == "sit":
-        return _sit_body()
-    return _front_head(_HEAD)
+        return _sit_body(head_shift, ear_reach)
+    return _front_head(_HEAD, shift=head_shift, reach=ear_reach)
 
 
 # --------------------------------------------------------------------------
 # Public API.
 # --------------------------------------------------------------------------
 
-def puppy_svg(x, y, scale=1.0, pose="stand", eyes="open", mouth="smile", flip=False, canvas_height=640):
+def puppy_svg(x, y, scale=1.0, pose="stand", eyes="open", mouth="smile", flip=False, canvas_height=640,
+              head_shift=0.0, ear_reach=0.0):
     """The whole puppy as one <g>, anchored at design point (x, y)."""
     geo = _geometry(pose)
     return "".join([
         _open_group(x, y, scale, flip, canvas_height),
-        _body(pose),
+        _body(pose, head_shift, ear_reach),
         _eyes(geo, eyes, lids=False),
         _mouth(pose, geo, mouth),
         "</g>",

@@ -19,7 +19,7 @@ PICTURES = {
     "st_chr.png": scene.character,
     "st_eyes_open.png": lambda: scene.eyes("open"),
     "st_eyes_close.png": lambda: scene.eyes("closed"),
-    "st_lips.png": lambda: scene.lips("smile"),
+    "st_lips.png": lambda: scene.lips("content"),
     "st_lips_1.png": lambda: scene.lips("open"),
     "st_lips_2.png": lambda: scene.lips("brave"),
     "st_cut.png": scene.cut,

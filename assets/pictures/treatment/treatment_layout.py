@@ -19,6 +19,13 @@ PUPPY_ANCHOR = ((EYE_POINTS[0][0] + EYE_POINTS[1][0]) / 2.0, PUPPY_EYE_Y - 172 *
 # placed here; the prompt arrow then points at the second ear from above.
 FIRST_EAR_HOTSPOT = (348, 420)
 SECOND_EAR_ARROW = (608, 450)
+# The arrow points down at x 348 for the first ear and x 608 for the second, which lie
+# either side of x 478, not of the eyes' middle (453): the puppy's head is turned a
+# little, its skull and ears drawn this many pose units right of its face, so that
+# both arrows point at an ear.
+PUPPY_HEAD_SHIFT = ((FIRST_EAR_HOTSPOT[0] + SECOND_EAR_ARROW[0]) / 2.0 - PUPPY_ANCHOR[0]) / PUPPY_SCALE
+# and the ears hang a little further in, so that each arrow's tip (42 below it) lands well on an ear
+PUPPY_EAR_REACH = 16.0
 HEART_ICON = (198, 320)
 HEART_SIZE = (150, 136)
 

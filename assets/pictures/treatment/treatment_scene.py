@@ -178,7 +178,8 @@ def character():
     defs = k.Defs()
     body = "".join([
         k.shadow(x, L.svg_y(y - 150 * s) + 10, 220, 16, 0.16),
-        puppy.puppy_svg(x, y, s, "sit", eyes="none", mouth="none"),
+        puppy.puppy_svg(x, y, s, "sit", eyes="none", mouth="none", head_shift=L.PUPPY_HEAD_SHIFT,
+                        ear_reach=L.PUPPY_EAR_REACH),
     ])
     return W, H, defs, body
 
@@ -196,11 +197,13 @@ def _face_group(inner, x, y, s):
 
 
 def lips(style, where=None):
-    """The mouth layer: "smile" (happy, tongue out), "open" (a yelp at the
-    needle) or "brave" (a wobbly little pout after it). `where` is another
-    (x, y, scale) for the puppy, as on the story card."""
+    """The mouth layer: "content" (a gentle closed smile: with the sore eyes it reads as a
+    poorly puppy being good, and once the eyes are clear and the medicine is in, as a
+    cured one), "smile" (happy, tongue out), "open" (a yelp at the needle) or "brave"
+    (a wobbly little pout after it). `where` is another (x, y, scale) for the puppy,
+    as on the story card."""
     x, y, s = where or _puppy_args()
-    if style in ("smile", "open"):
+    if style in ("smile", "open", "content"):
         return W, H, k.Defs(), puppy.mouth_svg(x, y, s, "sit", style=style)
     my = -160.0 + 58.0          # the sit pose's mouth, in its own units
     pout = ("M 0 %s L 0 %s M -28 %s Q -20 %s -12 %s Q -6 %s 0 %s Q 6 %s 12 %s Q 20 %s 28 %s" % (

@@ -81,6 +81,7 @@ def red_eye(index):
     r = 22.0 * L.PUPPY_SCALE
     defs = k.Defs()
     lid_y = ey - r * 0.25
+    inner = 1 if index == 0 else -1       # towards the middle of the face
     body = "".join([
         # redness around the eye, fading into the fur
         '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (k.f(ex), k.f(ey), k.f(r * 1.6),
@@ -104,6 +105,10 @@ def red_eye(index):
         # a tear at the outer corner
         '<path d="M %s %s q -8 13 0 18 q 8 -5 0 -18 Z" fill="#bfe8ff" stroke="%s" stroke-width="2.5"/>' % (
             k.f(ex + (r * 1.0 if index else -r * 1.0)), k.f(ey + r * 0.5), k.darker(k.SKY, 0.35)),
+        # a worried brow, its inner end raised: the poorly look goes when the eye is treated
+        '<path d="M %s %s Q %s %s %s %s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (
+            k.f(ex - inner * r * 0.95), k.f(ey - r * 1.2), k.f(ex), k.f(ey - r * 1.38),
+            k.f(ex + inner * r * 0.75), k.f(ey - r * 1.58), O, SW + 1),
     ])
     return w, h, defs, body
 
