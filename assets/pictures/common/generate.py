@@ -48,31 +48,6 @@ def make_panel_buttons():
     button_pair("c_more_games", *ROUND, round_button(k.PURPLE, lambda d: k.icon_gamepad(cx, cy + 2, 1.05)), ROUND_C)
 
 
-def trophy(defs, cx, cy, s=1.0):
-    """A gold cup with a paw on it: the 'well done' of the completion panel."""
-    p = lambda x, y: (F(cx + x * s), F(cy + y * s))
-    gold = defs.vgrad(k.lighter(k.GOLD, 0.45), k.darker(k.GOLD, 0.1))
-    style = 'stroke="%s" stroke-width="%d" stroke-linejoin="round"' % (k.OUTLINE, k.OUTLINE_W)
-    handles = ('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round"/>'
-               '<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round"/>')
-    left = (*p(-36, -38), *p(-72, -40), *p(-66, 4), *p(-30, 4))
-    right = (*p(36, -38), *p(72, -40), *p(66, 4), *p(30, 4))
-    return "".join([
-        k.shadow(cx, cy + 66 * s, 52 * s, 7 * s),
-        handles % (*left, k.OUTLINE, *left, k.GOLD),
-        handles % (*right, k.OUTLINE, *right, k.GOLD),
-        '<path d="M%s,%s L%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" fill="%s" %s/>'
-        % (*p(-44, -52), *p(44, -52), *p(44, -2), *p(24, 16), *p(0, 16), *p(-24, 16), *p(-44, -2), *p(-44, -52),
-           gold, style),
-        '<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="%s" %s/>' % (*p(-9, 14), F(18 * s), F(24 * s), gold,
-                                                                           style),
-        '<rect x="%s" y="%s" width="%s" height="%s" rx="8" fill="%s" %s/>' % (*p(-34, 36), F(68 * s), F(24 * s),
-                                                                           k.EARS, style),
-        k.paw_print(cx, cy - 20 * s, 0.72 * s, k.darker(k.GOLD, 0.28), 0.9),
-        k.highlight_ellipse(cx - 26 * s, cy - 34 * s, 6 * s, 14 * s, 0.6),
-    ])
-
-
 def ribbon(defs, cx, cy, width, colour):
     """A banner ribbon with folded tails, for the top of the completion panel."""
     h = 62
@@ -97,21 +72,25 @@ def ribbon(defs, cx, cy, width, colour):
 def make_complete_panel():
     # Button points in the panel's own coordinates (origin bottom-left):
     # home (193, 400), rate (458, 400), play again (193, 280), next (458, 280), more games (318, 150).
+    # The panel is no longer a solid board: each button sits on its own round plate and a
+    # ribbon with three stars crowns them, so the puppy the child just washed, fed or
+    # dressed stays in view between and around them (the middle column is left open).
     w, h = 650, 560
     defs = k.Defs()
-    body = [k.panel(defs, 14, 52, w - 28, h - 64, k.SKY, k.CREAM, border=20, radius=46)]
-    # soft paw prints and bones in the free corners of the field
-    for x, y, r in ((84, 470, -20), (566, 470, 20), (100, 300, -10), (552, 300, 10)):
-        body.append(k.paw_print(x, y, 0.7, k.lighter(k.SKY, 0.1), 0.55, r))
-    body.append(k.bone(140, 418, 44, 1.0, k.lighter(k.PUPPY, 0.45), -15))
-    body.append(k.bone(504, 418, 44, 1.0, k.lighter(k.PUPPY, 0.45), 15))
-    # the trophy stands between the two rows of buttons, in the middle column
-    body.append(trophy(defs, 325, 214, 0.95))
-    body.append(ribbon(defs, 325, 58, 400, k.CORAL))
+    body = [ribbon(defs, 325, 58, 400, k.CORAL)]
     for x, size in ((245, 24), (325, 34), (405, 24)):
         body.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3.5" stroke-linejoin="round"/>'
                     % (k.star_path(x, 54 if size > 30 else 60, size, size * 0.47), k.YELLOW, k.OUTLINE))
-    body.append(k.sparkle(150, 40, 12) + k.sparkle(500, 36, 10) + k.sparkle(560, 130, 8) + k.sparkle(80, 140, 9))
+    plate = defs.vgrad(k.CREAM, k.lighter(k.SKY, 0.55))
+    for (bx, by) in ((193, 400), (458, 400), (193, 280), (458, 280), (318, 150)):
+        cx, cy = bx, h - by + 4
+        body.append(k.shadow(cx, cy + 62, 58, 7, 0.16))
+        body.append('<circle cx="%s" cy="%s" r="70" fill="%s" opacity="0.92" stroke="%s" stroke-width="%d"/>'
+                    % (F(cx), F(cy), plate, k.OUTLINE, k.OUTLINE_W))
+        body.append('<circle cx="%s" cy="%s" r="62" fill="none" stroke="%s" stroke-width="3" '
+                    'stroke-dasharray="3 9" stroke-linecap="round" opacity="0.9"/>' % (F(cx), F(cy), k.SKY))
+    body.append(k.sparkle(150, 40, 12) + k.sparkle(500, 36, 10) + k.sparkle(560, 130, 8) + k.sparkle(80, 140, 9)
+                + k.sparkle(110, 520, 9) + k.sparkle(540, 520, 10))
     save("c_complete.png", w, h, "".join(body), defs)
 
 
