@@ -10,6 +10,7 @@ import random
 import artkit as k
 import puppy
 import earmed_layout as L
+import treatment_scene as room_scene   # the check-up room: the ear screens happen there too
 
 W, H = L.SCREEN_W, L.SCREEN_H
 O = k.OUTLINE
@@ -18,9 +19,9 @@ SKIN_SHADE = "#f29ea6"
 SKIN_LIGHT = "#ffe0dc"
 CANAL = "#b8505f"
 CANAL_DEEP = "#6e2533"
-WAX = "#9a6428"
-WAX_DARK = "#6b4018"
-WAX_LIGHT = "#c8924a"
+WAX = "#a8742c"          # earwax: yellow-brown, never the cookie brown of the food
+WAX_DARK = "#6e4a1c"
+WAX_LIGHT = "#d9a648"
 
 
 def smooth_closed(points):
@@ -53,15 +54,70 @@ def _field():
 
 
 # ---------------------------------------------------------------- ear frame
+def _bar_hole():
+    """Black where the progress bar's overlay (st_bar_bg.png, below this layer) stands, with
+    its outline and star, so that the bar shows through the room; white elsewhere."""
+    left, right, top, bottom = 913, 953, L.svg_y(526), L.svg_y(86)
+    b = 14
+    ox0, oy0, ox1, oy1 = left - b, top - b, right + b, bottom + b
+    return "".join([
+        '<rect width="%d" height="%d" fill="#fff"/>' % (W, H),
+        '<rect x="%s" y="%s" width="%s" height="%s" rx="20" fill="#000" stroke="#000" stroke-width="5"/>' % (
+            ox0, oy0, ox1 - ox0, oy1 - oy0),
+        '<path d="%s" fill="#000" stroke="#000" stroke-width="5" stroke-linejoin="round"/>' % (
+            k.star_path((left + right) / 2, oy0 - 22, 30, 14)),
+    ])
+
+
+def _bud_shelf(defs):
+    """A little white shelf on the left wall under the cotton bud's rest place (98, 455), with
+    a round tin of more cotton buds on it: the bud rests there instead of floating."""
+    top = L.svg_y(L.BUD_SHELF_Y)
+    x0, x1 = 18, 214
+    parts = [
+        k.shadow((x0 + x1) / 2, top + 30, (x1 - x0) * 0.42, 6, 0.14),
+        '<path d="M %d %d L %d %d L %d %d Z" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
+            x0 + 26, top + 14, x0 + 26, top + 56, x0 + 62, top + 14, "#e4f1ee", O),
+        '<path d="M %d %d L %d %d L %d %d Z" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
+            x1 - 26, top + 14, x1 - 26, top + 56, x1 - 62, top + 14, "#e4f1ee", O),
+        '<rect x="%d" y="%d" width="%d" height="16" rx="7" fill="%s" stroke="%s" stroke-width="4"/>' % (
+            x0, top, x1 - x0, defs.vgrad("#ffffff", "#dcefe8"), O),
+    ]
+    # the tin with a few more buds standing in it, at the shelf's right end
+    tx, tw, th = 150, 50, 44
+    for i, (dx, lean) in enumerate(((-12, -12), (0, 4), (12, 14))):
+        bx = tx + tw / 2 + dx
+        parts.append('<g transform="rotate(%d %s %s)">' % (lean, k.f(bx), top))
+        parts.append('<rect x="%s" y="%d" width="7" height="62" rx="3.5" fill="#9fd8f2" stroke="%s" '
+                     'stroke-width="3"/>' % (k.f(bx - 3.5), top - 66, O))
+        parts.append('<ellipse cx="%s" cy="%d" rx="9" ry="13" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (
+            k.f(bx), top - 70, O))
+        parts.append('</g>')
+    parts.append('<rect x="%d" y="%d" width="%d" height="%d" rx="10" fill="%s" stroke="%s" stroke-width="4"/>' % (
+        tx, top - th, tw, th, defs.vgrad(k.lighter(k.PINK, 0.2), k.PINK), O))
+    parts.append('<rect x="%d" y="%d" width="%d" height="10" rx="5" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (
+        tx - 3, top - th - 4, tw + 6, O))
+    parts.append('<path d="M %d %d h 6 v 6 h 6 v 6 h -6 v 6 h -6 v -6 h -6 v -6 h 6 Z" fill="#ffffff"/>' % (
+        tx + tw / 2 - 3, top - th + 12))
+    return "".join(parts)
+
+
 def popup():
-    """The frame round the close-up: a sky-blue panel with a doctor's cross badge."""
+    """The doctor's room round the close-up (it covers the spa's bathroom behind it): the
+    check-up room's wall, a shelf for the cotton bud on the left, the medicine cupboard on
+    the right and the frame itself in the middle with its red-cross badge on the top edge,
+    above the close-up. The progress bar below this layer shows through a hole."""
     defs = k.Defs()
     left, bottom, right, top = L.POPUP_BOX
     x, y, w, h = left, L.svg_y(top), right - left, top - bottom
-    body = [k.panel(defs, x, y, w, h, k.SKY, inner_colour=k.CREAM, border=L.POPUP_BORDER, radius=40)]
-    # a little cross badge on the top edge, the doctor's sign of the whole check-up
-    cx, cy = (left + right) / 2, y + 9
-    body.append('<circle cx="%s" cy="%s" r="22" fill="%s" stroke="%s" stroke-width="4"/>' % (
+    defs.add('<mask id="barhole" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">%s</mask>' % (
+        W, H, _bar_hole()), "barhole")
+    room = "".join([room_scene._walls(defs), room_scene._cabinet(defs), room_scene._plant()])
+    body = ['<g mask="url(#barhole)">', room, '</g>', _bud_shelf(defs),
+            k.panel(defs, x, y, w, h, k.SKY, inner_colour=k.CREAM, border=L.POPUP_BORDER, radius=40)]
+    # the cross badge sits on the top border, clear of the close-up's field below it
+    cx, cy = (left + right) / 2, y - 4
+    body.append('<circle cx="%s" cy="%s" r="21" fill="%s" stroke="%s" stroke-width="4"/>' % (
         k.f(cx), k.f(cy), k.WHITE, O))
     body.append('<path d="M %s %s h 10 v 10 h 10 v 10 h -10 v 10 h -10 v -10 h -10 v -10 h 10 Z" fill="%s" '
                 'stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (
@@ -91,6 +147,8 @@ def _fur(defs, rng):
 def _ear_local(defs):
     """The ear drawn round its canal at (0, 0), SVG axes (y down), flap lifted to the upper left."""
     p = []
+    # the flap, lifted up and back (towards the back of the head, away from the face)
+    p.append('<g transform="scale(-1 1)">')
     # the soft shadow the lifted flap and the ear throw on the fur
     p.append('<ellipse cx="-30" cy="-30" rx="250" ry="240" fill="%s"/>' % defs.radial(O, O, 0.22, 0.0))
     # the lifted flap: brown fur outside, a thin brown edge round its soft pink-tan underside
@@ -110,6 +168,7 @@ def _ear_local(defs):
              'stroke-linecap="round" opacity="0.4"/>')
     p.append('<path d="M -140 -62 Q -50 -110 38 -114" fill="none" stroke="%s" stroke-width="5" '
              'stroke-linecap="round" opacity="0.55"/>' % puppy.EAR_SHADE)
+    p.append('</g>')
     # the outer shell of the ear: pink skin with a lighter rolled rim
     shell = smooth_closed([(-150, -40), (-145, 60), (-90, 140), (10, 160), (110, 110), (150, 20),
                            (130, -80), (60, -115), (-60, -110)])
@@ -133,16 +192,42 @@ def _ear_local(defs):
     # the little fold in front of the canal
     p.append('<path d="M 44 40 Q 70 10 52 -30" fill="none" stroke="%s" stroke-width="6" '
              'stroke-linecap="round" opacity="0.8"/>' % SKIN_SHADE)
-    p.append('<ellipse cx="-190" cy="215" rx="32" ry="20" fill="%s" opacity="0.55"/>' % puppy.BLUSH)
     return "".join(p)
 
 
-def _eye(cx, cy):
-    """A glimpse of the face: the puppy's round dark eye with its shine (never mirrored)."""
+def _face_local():
+    """The side of the puppy's face in front of the ear (to the left of the canal at (0, 0)):
+    muzzle and nose at the field's edge, a smile, a rosy cheek and the eye at the puppy's
+    usual size, so that the close-up reads as "my puppy, ear lifted" at a glance."""
+    return '<g transform="translate(%d 0)">' % FACE_SHIFT + "".join([
+        # the muzzle, its cream lighter than the fur, with the nose at its tip
+        '<path d="M -150 30 C -190 -30 -300 -40 -350 0 C -380 30 -370 110 -320 130 '
+        'C -270 150 -180 130 -150 30 Z" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
+            puppy.CREAM, O),
+        '<ellipse cx="-330" cy="14" rx="34" ry="26" fill="%s" stroke="%s" stroke-width="4"/>' % (puppy.NOSE, O),
+        '<ellipse cx="-340" cy="4" rx="10" ry="6" fill="#ffffff" opacity="0.8"/>',
+        # a happy mouth under the muzzle with the tip of the tongue
+        '<path d="M -312 92 Q -270 118 -222 98" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
+        % O,
+        '<path d="M -282 104 Q -280 132 -262 130 Q -246 128 -250 102 Z" fill="%s" stroke="%s" stroke-width="3.5"/>'
+        % (puppy.TONGUE, O),
+        '<ellipse cx="-170" cy="96" rx="30" ry="18" fill="%s" opacity="0.55"/>' % puppy.BLUSH,
+        '<path d="M -232 -140 Q -204 -156 -176 -142" fill="none" stroke="%s" stroke-width="5" '
+        'stroke-linecap="round" opacity="0.7"/>' % puppy.EAR_SHADE,
+    ]) + "</g>"
+
+
+# the face's place beside the canal (pose units of the close-up, canal at the origin)
+FACE_SHIFT = 35
+FACE_EYE = (-200 + FACE_SHIFT, -96)
+
+
+def _face_eye(x, y):
+    """The eye at the puppy's usual size, drawn unmirrored so its shine sits upper left on both ears."""
     return "".join([
-        '<circle cx="%s" cy="%s" r="38" fill="%s" stroke="%s" stroke-width="4"/>' % (k.f(cx), k.f(cy), puppy.EYE, O),
-        '<circle cx="%s" cy="%s" r="12" fill="#ffffff"/>' % (k.f(cx - 12), k.f(cy - 14)),
-        '<circle cx="%s" cy="%s" r="5" fill="#ffffff" opacity="0.8"/>' % (k.f(cx + 12), k.f(cy + 14)),
+        '<circle cx="%s" cy="%s" r="26" fill="%s"/>' % (k.f(x), k.f(y), puppy.EYE),
+        '<circle cx="%s" cy="%s" r="9" fill="#ffffff"/>' % (k.f(x - 10), k.f(y - 10)),
+        '<circle cx="%s" cy="%s" r="3.5" fill="#ffffff" opacity="0.8"/>' % (k.f(x + 9), k.f(y + 9)),
     ])
 
 
@@ -157,8 +242,8 @@ def ear(number):
         k.f(fx), k.f(fy), k.f(fw), k.f(fh), k.f(fr)))
     body = [clip, '<g clip-path="url(#field)">', _fur(defs, rng),
             '<g transform="translate(%s %s) scale(%d 1)">' % (k.f(cx), k.f(L.svg_y(cy)), mirror),
-            _ear_local(defs), '</g>',
-            _eye(cx - 270 * mirror, L.svg_y(cy) + 160),
+            _face_local(), _ear_local(defs), '</g>',
+            _face_eye(cx + mirror * FACE_EYE[0], L.svg_y(cy) + FACE_EYE[1]),
             # a soft inner shadow at the field's edge so the close-up sits inside the frame
             '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="none" stroke="%s" stroke-width="10" '
             'opacity="0.18"/>' % (k.f(fx + 4), k.f(fy + 4), k.f(fw - 8), k.f(fh - 8), k.f(fr), O),
@@ -168,28 +253,34 @@ def ear(number):
 
 # ---------------------------------------------------------------- earwax
 def dirt(number):
-    """A brown, semi-transparent smudge of earwax filling its cropped box."""
+    """A smear of earwax filling its cropped box: a soft-edged, semi-transparent yellow-brown
+    smudge, darker and thicker in its middle, with a few sticky crumbs and one waxy shine,
+    so that it reads as dirt in an ear (not as a biscuit on it)."""
     w, h = L.DIRT_SIZES[number - 1]
     rng = random.Random(70 + number)
     cx, cy = w / 2, h / 2
+    defs = k.Defs()
+    soft = "waxsoft"
+    defs.add('<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">'
+             '<feGaussianBlur stdDeviation="2.2"/></filter>' % soft, soft)
     parts = [
-        '<path d="%s" fill="%s" opacity="0.82"/>' % (blob(cx, cy, w * 0.45, h * 0.42, 10, 0.12, rng), WAX),
-        '<path d="%s" fill="%s" opacity="0.55"/>' % (
-            blob(cx + rng.uniform(-5, 5), cy + 2, w * 0.25, h * 0.22, 8, 0.2, rng), WAX_DARK),
+        '<g filter="url(#%s)">' % soft,
+        '<path d="%s" fill="%s" opacity="0.55"/>' % (blob(cx, cy, w * 0.43, h * 0.38, 11, 0.16, rng), WAX_LIGHT),
+        '<path d="%s" fill="%s" opacity="0.7"/>' % (
+            blob(cx + rng.uniform(-4, 4), cy + 1, w * 0.3, h * 0.26, 9, 0.22, rng), WAX),
+        '</g>',
         '<path d="%s" fill="%s" opacity="0.6"/>' % (
-            blob(cx - w * 0.12, cy - h * 0.14, w * 0.12, h * 0.08, 7, 0.2, rng), WAX_LIGHT),
+            blob(cx + rng.uniform(-6, 6), cy + rng.uniform(-2, 3), w * 0.14, h * 0.13, 7, 0.3, rng), WAX_DARK),
     ]
-    for i in range(7):
-        a = 2 * math.pi * i / 7 + rng.uniform(-0.3, 0.3)
-        x = cx + math.cos(a) * w * 0.44
-        y = cy + math.sin(a) * h * 0.4
-        parts.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.6"/>' % (
-            k.f(x), k.f(y), k.f(rng.uniform(2.5, 4.5)), WAX))
     for _ in range(5):
-        parts.append('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.7"/>' % (
-            k.f(cx + rng.uniform(-w * 0.25, w * 0.25)), k.f(cy + rng.uniform(-h * 0.18, h * 0.18)),
-            k.f(rng.uniform(1.8, 3)), WAX_DARK))
-    return w, h, None, "".join(parts)
+        a = rng.uniform(0, 2 * math.pi)
+        parts.append('<path d="%s" fill="%s" opacity="0.75"/>' % (
+            blob(cx + math.cos(a) * w * 0.3, cy + math.sin(a) * h * 0.26, rng.uniform(2.5, 4.5),
+                 rng.uniform(2, 3.5), 6, 0.25, rng), WAX_DARK))
+    parts.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#fff3c4" opacity="0.55" '
+                 'transform="rotate(-12 %s %s)"/>' % (k.f(cx - w * 0.1), k.f(cy - h * 0.12), k.f(w * 0.1),
+                                                       k.f(h * 0.05), k.f(cx - w * 0.1), k.f(cy - h * 0.12)))
+    return w, h, defs, "".join(parts)
 
 
 # ---------------------------------------------------------------- cotton bud

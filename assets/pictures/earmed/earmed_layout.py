@@ -31,6 +31,8 @@ DIRT_SIZES = [(96, 50), (84, 50), (84, 64)]
 # finger + (70, 200). In the picture's own pixels (origin bottom-left) the finger
 # holds it at (30, 30) and the cleaning point, inside the top cotton tip, is (170, 430).
 BUD_SIZE = (220, 460)
+# the shelf under it on the ear frame's left: its top face, just under the bud's lower tip
+BUD_SHELF_Y = 348
 BUD_HOLD = (30, 30)
 BUD_TIP = (170, 430)
 

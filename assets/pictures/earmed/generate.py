@@ -10,6 +10,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "assets", "tools"))
 sys.path.insert(0, os.path.join(ROOT, "assets", "pictures", "puppy"))
+sys.path.insert(0, os.path.join(ROOT, "assets", "pictures", "treatment"))
 
 import artkit as k  # noqa: E402
 import ear_pictures as ear  # noqa: E402

@@ -35,6 +35,10 @@ puppy_svg(x, y, scale=1.0, pose="stand", eyes="open", mouth="smile",
            stay where eyes_svg and mouth_svg draw them.
     ear_reach: front poses: the ears' lower halves hang that many pose units
            further in towards the face.
+    tail:  pose "sit": "wag" (up on the right) | "rest" (lying on the floor to
+           the right, for a puppy whose tail is being brushed).
+    claws: pose units (x, y) of claw tips to draw on the paws (the sit pose has
+           none by default), for a puppy whose nails are trimmed.
     flip:  mirror left-right about the anchor (stand then faces right).
 
 eyes_svg(x, y, scale=1.0, pose="stand", state="open", flip=False,
@@ -441,12 +445,19 @@ def _front_head(geo, with_ears=True, shift=0.0, reach=0.0):
     return "".join(p)
 
 
-def _sit_body(head_shift=0.0, ear_reach=0.0):
+def _sit_body(head_shift=0.0, ear_reach=0.0, tail="wag"):
     g = _SIT
     p = []
-    # tail wagging out on the right
-    p.append(_path("M 110 110 C 140 100 160 80 168 54 C 174 38 192 42 190 60 "
-                   "C 188 90 170 120 130 140 Z", FUR))
+    if tail == "rest":
+        # tail lying out on the floor to the right, its fluffy tip curling up
+        p.append(_path("M 100 100 C 140 108 176 108 204 100 C 222 94 236 104 228 120 "
+                       "C 220 138 186 146 150 146 C 128 146 112 142 104 136 Z", FUR))
+        p.append(_path("M 160 122 C 184 124 204 118 218 110", "none", stroke=FUR_LIGHT,
+                       extra=' stroke-opacity="0.6"'))
+    else:
+        # tail wagging out on the right
+        p.append(_path("M 110 110 C 140 100 160 80 168 54 C 174 38 192 42 190 60 "
+                       "C 188 90 170 120 130 140 Z", FUR))
     # hind haunches
     p.append(_ellipse(-100, 100, 62, 62, FUR))
     p.append(_ellipse(100, 100, 62, 62, FUR))
@@ -474,11 +485,11 @@ def _sit_body(head_shift=0.0, ear_reach=0.0):
     return "".join(p)
 
 
-def _body(pose, head_shift=0.0, ear_reach=0.0):
+def _body(pose, head_shift=0.0, ear_reach=0.0, tail="wag"):
     if pose == "stand":
         return _stand_body()
     if pose == "sit":
-        return _sit_body(head_shift, ear_reach)
+        return _sit_body(head_shift, ear_reach, tail)
     return _front_head(_HEAD, shift=head_shift, reach=ear_reach)
 
 
@@ -487,12 +498,13 @@ def _body(pose, head_shift=0.0, ear_reach=0.0):
 # --------------------------------------------------------------------------
 
 def puppy_svg(x, y, scale=1.0, pose="stand", eyes="open", mouth="smile", flip=False, canvas_height=640,
-              head_shift=0.0, ear_reach=0.0):
+              head_shift=0.0, ear_reach=0.0, tail="wag", claws=()):
     """The whole puppy as one <g>, anchored at design point (x, y)."""
     geo = _geometry(pose)
     return "".join([
         _open_group(x, y, scale, flip, canvas_height),
-        _body(pose, head_shift, ear_reach),
+        _body(pose, head_shift, ear_reach, tail),
+        "".join(_nail(cx, cy) for (cx, cy) in claws),
         _eyes(geo, eyes, lids=False),
         _mouth(pose, geo, mouth),
         "</g>",

@@ -6,9 +6,15 @@ drawn so that what a child rubs or sprays is really there.
 
 SCREEN_W, SCREEN_H = 1096, 640
 
-# The puppy (pose "stand", facing left) is anchored at its torso centre.
-PUPPY_ANCHOR = (555, 300)
-PUPPY_SCALE = 1.0
+# The puppy sits facing the child (pose "sit", the same puppy as on every other screen),
+# anchored at its body's centre, placed so that what the child cleans lies on it: the
+# germs on its cheek, ear and hind leg, the mud on its chest and front paw, the dirty
+# patches on its flank and its tail (lying on the floor to the right), and its claws
+# where the nail cutter stops along the bottom of its paws.
+PUPPY_ANCHOR = (505, 301)
+PUPPY_SCALE = 1.2
+PUPPY_POSE = "sit"
+PUPPY_TAIL = "rest"
 
 DIRT_SPOTS = [(528, 320), (588, 130)]          # also where the froth is lathered
 TAIL_PATCHES = [(608, 290), (713, 160)]

@@ -172,10 +172,10 @@ def background():
         _bathtub(defs),
         # a round bath mat for the puppy to stand on, with its shadow
         '<ellipse cx="%d" cy="%d" rx="320" ry="52" fill="%s" stroke="%s" stroke-width="4"/>' % (
-            px - 30, L.svg_y(95), k.PURPLE, O),
+            px + 10, L.svg_y(95), k.PURPLE, O),
         '<ellipse cx="%d" cy="%d" rx="290" ry="40" fill="none" stroke="#ffffff" stroke-width="5" '
-        'stroke-dasharray="2 14" stroke-linecap="round" opacity="0.8"/>' % (px - 30, L.svg_y(95)),
-        '<ellipse cx="%d" cy="%d" rx="250" ry="22" fill="%s" opacity="0.2"/>' % (px - 40, L.svg_y(88), O),
+        'stroke-dasharray="2 14" stroke-linecap="round" opacity="0.8"/>' % (px + 10, L.svg_y(95)),
+        '<ellipse cx="%d" cy="%d" rx="250" ry="22" fill="%s" opacity="0.2"/>' % (px + 10, L.svg_y(88), O),
         _floating_bubbles(),
     ])
     return W, H, defs, body
@@ -183,20 +183,26 @@ def background():
 
 # ---------------------------------------------------------------- the puppy and its layers
 
+def _claws(x, y, s):
+    """Claw tips in the puppy's own units, one at each of the nail cutter's stops."""
+    return [((nx - x) / s, (y - ny) / s) for (nx, ny) in L.NAIL_STOPS]
+
+
 def character():
     x, y, s = _puppy_args()
-    return W, H, None, puppy.puppy_svg(x, y, s, "stand", eyes="none", mouth="none")
+    return W, H, None, puppy.puppy_svg(x, y, s, L.PUPPY_POSE, eyes="none", mouth="none", tail=L.PUPPY_TAIL,
+                                       claws=_claws(x, y, s))
 
 
 def eyes(state):
     # the character is drawn without eyes, so the closed eyes need no lids
     x, y, s = _puppy_args()
-    return W, H, None, puppy.eyes_svg(x, y, s, "stand", state=state, lids=False)
+    return W, H, None, puppy.eyes_svg(x, y, s, L.PUPPY_POSE, state=state, lids=False)
 
 
 def lips():
     x, y, s = _puppy_args()
-    return W, H, None, puppy.mouth_svg(x, y, s, "stand", style="open")
+    return W, H, None, puppy.mouth_svg(x, y, s, L.PUPPY_POSE, style="smile")
 
 
 # ---------------------------------------------------------------- zoom popup
@@ -298,20 +304,20 @@ def story():
         parts.append('<path d="M %d %d q -4 16 -14 20 h 28 q -10 -4 -14 -20 Z" fill="%s" stroke="%s" '
                      'stroke-width="4" stroke-linejoin="round"/>' % (fx, rim + 108, k.YELLOW, O))
     # the dirty puppy, looking at the tub: muddy smudges and a germ on it
-    scale = 0.56
+    scale = 0.5      # of the spa screen's puppy
     pup_x, pup_y = 420, 250
-    parts.append('<ellipse cx="%s" cy="%s" rx="190" ry="16" fill="%s" opacity="0.15"/>' % (
-        k.f(pup_x - 10), k.f(L.svg_y(pup_y - 118)), O))
-    parts.append(puppy.puppy_svg(pup_x, pup_y, scale, "stand", eyes="open", mouth="smile", flip=True))
+    parts.append('<ellipse cx="%s" cy="%s" rx="150" ry="14" fill="%s" opacity="0.15"/>' % (
+        k.f(pup_x + 20), k.f(L.svg_y(pup_y - 176 * scale * L.PUPPY_SCALE)), O))
+    parts.append(puppy.puppy_svg(pup_x, pup_y, scale * L.PUPPY_SCALE, L.PUPPY_POSE, eyes="open", mouth="smile", tail=L.PUPPY_TAIL))
     for (i, (sx, sy)) in enumerate([(528, 320), (588, 130), (713, 160), (608, 290)]):
-        # the same spots as on the spa screen, mirrored with the puppy
-        lx = pup_x - (sx - L.PUPPY_ANCHOR[0]) * scale
+        # the same spots as on the spa screen
+        lx = pup_x + (sx - L.PUPPY_ANCHOR[0]) * scale
         ly = pup_y + (sy - L.PUPPY_ANCHOR[1]) * scale
         w, h, _, mud = spa_spots.mud_smudge(11 + i) if i < 2 else spa_spots.tail_mud(31 + i)
         parts.append('<g transform="translate(%s %s) scale(%s)">%s</g>' % (
             k.f(lx - w * scale / 2), k.f(L.svg_y(ly) - h * scale / 2), k.f(scale), mud))
     gw, gh, _, g = spa_spots.germ(0, False, defs=defs)
-    gx, gy = pup_x - (628 - L.PUPPY_ANCHOR[0]) * scale, pup_y + (430 - L.PUPPY_ANCHOR[1]) * scale
+    gx, gy = pup_x + (628 - L.PUPPY_ANCHOR[0]) * scale, pup_y + (430 - L.PUPPY_ANCHOR[1]) * scale
     parts.append('<g transform="translate(%s %s) scale(0.5)">%s</g>' % (
         k.f(gx - gw * 0.25), k.f(L.svg_y(gy) - gh * 0.25), g))
     # little stink lines and flies' worth of mess above the puppy

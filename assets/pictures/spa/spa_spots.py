@@ -259,16 +259,8 @@ def germ(index, sprayed, w=112, h=112, defs=None):
     return w, h, defs, body + face
 
 
-def teeth_dirt(w=62, h=36):
-    """Yellowish plaque on the puppy's upper teeth: a light stain, as it stays for the whole bath.
-
-    The picture's centre sits on the mouth; the four teeth run along its top half."""
-    parts = []
-    # one stain on each of the four teeth (picture centre = the mouth point)
-    for (x, y, rx, ry) in ((-28, -4, 4.5, 3.5), (-14, -3, 5, 4), (2, -3, 5, 4), (17, -4, 4.5, 3.5)):
-        parts.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#dcbc62" opacity="0.75"/>' % (
-            k.f(w / 2 + x), k.f(h / 2 + y), k.f(rx), k.f(ry)))
-    for (x, y) in ((-26, -2), (-11, -1), (4, -1), (15, -2)):
-        parts.append('<circle cx="%s" cy="%s" r="1.6" fill="#a8823a" opacity="0.7"/>' % (
-            k.f(w / 2 + x), k.f(h / 2 + y)))
-    return w, h, None, "".join(parts)
+def teeth_dirt(w=70, h=60):
+    """The fixed decoration the spa puts at (313, 380), beside the puppy's ear: it never
+    changes, so it is no dirt (that would stay after the bath) but three soap bubbles
+    drifting up from the bath."""
+    return w, h, None, "".join([bubble(22, 40, 14, 0.85), bubble(48, 22, 10, 0.85), bubble(54, 48, 6, 0.85)])
