@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kDesignWidth = 1096;
 constexpr int kDesignHeight = 640;
+constexpr int kFramesPerSecond = 60;
+constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;  // the game clock's step, the same as the scripted runner's
 
 // SDL's video and event subsystems for as long as the window is open.
 class SdlVideo {
@@ -161,7 +163,7 @@ int runWindow(const Options& options, std::ostream& err) {
     translator.setWindowSize({static_cast<float>(windowW), static_cast<float>(windowH)});
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    engine::sdl::FrameClock clock;
+    engine::sdl::FrameClock clock(kFramesPerSecond);
     clock.reset(SDL_GetPerformanceCounter());
     Uint64 nextFrame = SDL_GetPerformanceCounter();
     while (!director.hasEnded()) {
@@ -178,7 +180,9 @@ int runWindow(const Options& options, std::ostream& err) {
             clock.reset(now);  // the time away is not game time
             nextFrame = now;
         }
-        session->frame(clock.step(now, ticksPerSecond));
+        // Whole frames of the game clock only, as in scripted runs: a recording replays frame for frame.
+        const int due = clock.framesDue(now, ticksPerSecond);
+        for (int i = 0; i < due && !director.hasEnded(); ++i) session->frame(kFrameSeconds);
         if (director.hasEnded()) break;
         renderer.render(director);
 

@@ -129,21 +129,42 @@ TEST_F(WindowEvents, AResizedWindowMapsTouchesByItsNewSize) {
 
 // ---- the frame clock --------------------------------------------------------------------
 
-TEST(FrameClock, StepsAreTheTimeBetweenFramesButNeverMoreThanFourFrames) {
+TEST(FrameClock, GivesWholeFramesAndLosesNoFractionOfOne) {
+    // Uneven steps of a millisecond clock: 16, 17, 17 ms … always add up to the frames of the
+    // time gone by, 60 in a second.
     engine::sdl::FrameClock clock;
     clock.reset(1000);
-    EXPECT_DOUBLE_EQ(clock.step(1000 + 16, 1000), 0.016);
-    EXPECT_DOUBLE_EQ(clock.step(1000 + 32, 1000), 0.016);
-    EXPECT_DOUBLE_EQ(clock.step(1000 + 5032, 1000), 4.0 / 60) << "a five-second stall";
-    clock.reset(90000);  // back from the background
-    EXPECT_DOUBLE_EQ(clock.step(90010, 1000), 0.010);
+    const int steps[] = {16, 17, 17, 5, 28, 0, 17, 16, 34};
+    uint64_t now = 1000, elapsed = 0;
+    int frames = 0;
+    for (int ms : steps) {
+        now += ms, elapsed += ms;
+        const int due = clock.framesDue(now, 1000);
+        EXPECT_GE(due, 0);
+        frames += due;
+        EXPECT_EQ(frames, static_cast<int>(elapsed * 60 / 1000)) << "after " << elapsed << " ms";
+    }
+    for (int i = 0; i < 1000; ++i) frames += clock.framesDue(now += 7, 1000);
+    EXPECT_EQ(frames, static_cast<int>((elapsed + 7000) * 60 / 1000));
 }
 
-TEST(FrameClock, AClockGoingBackwardsGivesNoTime) {
+TEST(FrameClock, AStallGivesAtMostFourFramesAndTheRestIsDropped) {
     engine::sdl::FrameClock clock;
-    EXPECT_EQ(clock.step(500, 1000), 0) << "not started";
-    EXPECT_EQ(clock.step(400, 1000), 0);
-    EXPECT_DOUBLE_EQ(clock.step(420, 1000), 0.02);
+    clock.reset(0);
+    EXPECT_EQ(clock.framesDue(5000, 1000), 4) << "a five-second stall";
+    EXPECT_EQ(clock.framesDue(5016, 1000), 0) << "nothing owed from the stall";
+    EXPECT_EQ(clock.framesDue(5017, 1000), 1);
+    EXPECT_EQ(clock.framesDue(UINT64_MAX, 1000), 4) << "no overflow on a huge gap";
+}
+
+TEST(FrameClock, TimeAwayAndAClockGoingBackwardsGiveNoFrames) {
+    engine::sdl::FrameClock clock;
+    EXPECT_EQ(clock.framesDue(500, 1000), 0) << "not started";
+    EXPECT_EQ(clock.framesDue(400, 1000), 0) << "backwards";
+    EXPECT_EQ(clock.framesDue(434, 1000), 2);
+    clock.reset(90000);  // back from the background
+    EXPECT_EQ(clock.framesDue(90010, 1000), 0);
+    EXPECT_EQ(clock.framesDue(90017, 1000), 1);
 }
 
 }  // namespace
