@@ -13,6 +13,7 @@ const char* usageText() {
            "  --data-dir DIR       keep the saved game in DIR\n"
            "  --scene NAME         start on that screen instead of the home screen\n"
            "  --resources DIR      load pictures and sounds from DIR\n"
+           "  --show-touch-areas   draw the box of every place a touch would act on (window and shot)\n"
            "  --version            print the version and stop\n"
            "  --help               show this help\n";
 }
@@ -29,6 +30,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         bool ok = true;
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--version") o.version = true;
+        else if (arg == "--show-touch-areas") o.showTouchAreas = true;
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--script") ok = value(o.scriptPath);

@@ -11,6 +11,7 @@ struct Options {
     bool fullscreen = false;
     bool help = false;
     bool version = false;
+    bool showTouchAreas = false;  // QA: the box of every touch target over the game
     std::string scriptPath;
     std::string tracePath;
     std::string dataDir;      // empty: the user's data directory

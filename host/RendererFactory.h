@@ -1,5 +1,6 @@
 #pragma once
-// The renderer for screenshots of a headless run (null where the build has none).
+// The renderer for screenshots of a headless run (null where the build has none),
+// with the touch-area overlay over every picture if asked.
 
 #include <memory>
 
@@ -8,6 +9,6 @@
 
 namespace host {
 
-std::unique_ptr<engine::Renderer> createOffscreenRenderer(engine::Engine& engine);
+std::unique_ptr<engine::Renderer> createOffscreenRenderer(engine::Engine& engine, bool showTouchAreas = false);
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlUrls.h"
+#include "engine/sdl/TouchAreaOverlay.h"
 #include "engine/sdl/WindowRenderer.h"
 #include "host/GameSession.h"
 
@@ -156,6 +157,7 @@ int runWindow(const Options& options, std::ostream& err) {
         "window", std::string("drawing with SDL's ") + info.name + " renderer" + (accelerated ? "" : " (software)"));
     engine::Director& director = session->engine().director();
     engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, accelerated);
+    if (options.showTouchAreas) renderer.setOverlay(engine::sdl::makeTouchAreaOverlay());
     WindowGame game(*session);
     engine::sdl::WindowEventTranslator translator(director.designSize());
     int windowW = 0, windowH = 0;

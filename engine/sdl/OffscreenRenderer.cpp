@@ -43,6 +43,7 @@ int OffscreenRenderer::height() const { return surface_->h; }
 
 void OffscreenRenderer::render(const Director& director) {
     drawer_->draw(director, surface_->w, surface_->h);
+    if (overlay_) overlay_(renderer_.get(), director, surface_->w, surface_->h);
     SDL_RenderPresent(renderer_.get());
 }
 

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Geometry.h"
 #include "engine/Renderer.h"
+#include "engine/sdl/FrameOverlay.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
@@ -39,12 +41,15 @@ public:
     int width() const;
     int height() const;
     SceneDrawer& drawer() { return *drawer_; }
+    // Drawn over every frame, so screenshots show it too.
+    void setOverlay(FrameOverlay overlay) { overlay_ = std::move(overlay); }
 
 private:
     OffscreenRenderer() = default;
     UniqueSurface surface_;
     UniqueRenderer renderer_;
     std::unique_ptr<SceneDrawer> drawer_;
+    FrameOverlay overlay_;
 };
 
 }  // namespace engine::sdl

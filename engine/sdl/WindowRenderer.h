@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Renderer.h"
+#include "engine/sdl/FrameOverlay.h"
 
 struct SDL_Renderer;
 
@@ -27,12 +28,15 @@ public:
 
     void render(const Director& director) override;
     bool screenshot(const Director& director, const std::string& path, std::string& error) override;
+    // Drawn over every frame and screenshot.
+    void setOverlay(FrameOverlay overlay);
 
 private:
     SDL_Renderer* renderer_;
     Engine& engine_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<OffscreenRenderer> offscreen_;
+    FrameOverlay overlay_;
 };
 
 }  // namespace engine::sdl
