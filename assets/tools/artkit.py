@@ -387,6 +387,16 @@ def sun(defs, cx, cy, r):
     return rays + disc + highlight_ellipse(cx - r * 0.38, cy - r * 0.45, r * 0.32, r * 0.16) + face
 
 
+def title(x, y, words, size, fill):
+    """Words of a card or screen title: a thin outline (half of a stroke falls inside the
+    letters, so a thick one fills the holes of o, a, d, e, g) over a soft shadow that gives
+    the chunky look."""
+    drop = max(3, size * 0.05)
+    return (text(x + drop * 0.6, y + drop, words, size, OUTLINE, stroke_width=max(5, size * 0.06),
+                 extra=' opacity="0.3"')
+            + text(x, y, words, size, fill, stroke_width=max(4.5, size * 0.055)))
+
+
 def text(x, y, words, size, fill, anchor="middle", stroke_width=None, family="Cherry Bomb", extra=""):
     """Large rounded words (the few words the game shows), outlined in the shared outline colour.
     The font comes from the Debian package fonts-cherrybomb, which make.sh installs."""

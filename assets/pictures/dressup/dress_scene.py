@@ -266,7 +266,7 @@ def story():
         parts.append(items._plain(items._heart(rng.uniform(20, W - 20), rng.uniform(20, H - 20), rng.uniform(7, 14)),
                                   "#ffffff", ' opacity="0.8"'))
     parts.append(k.panel(defs, 90, 40, W - 180, H - 80, k.PINK, k.CREAM, border=20, radius=48))
-    parts.append(k.text(W / 2, 156, "Dress up!", 104, k.YELLOW, stroke_width=12))
+    parts.append(k.title(W / 2, 156, "Dress up!", 104, k.YELLOW))
     # the puppy, sitting, already in a crown and glasses
     px, py, s = 380, 190, 0.62
     sw = k.OUTLINE_W / s
@@ -274,7 +274,7 @@ def story():
         k.f(px), k.f(L.svg_y(py - 116)), O))
     parts.append(puppy.puppy_svg(px, py, s, "sit", eyes="open", mouth="smile"))
     placed = '<g transform="translate(%s %s) scale(%s)%s">%s</g>'
-    parts.append(placed % (k.f(px), k.f(L.svg_y(py)), k.f(s), "", items.piece(items.DRESS, 1, sw)))
+    parts.append(placed % (k.f(px), k.f(L.svg_y(py)), k.f(s), "", items.worn_piece(items.DRESS, 1, sw)))
     parts.append(placed % (k.f(px), k.f(L.svg_y(py)), k.f(s), "", items.piece(items.SHOES, 2, sw)))
     parts.append(placed % (k.f(px), k.f(L.svg_y(py)), k.f(s), "", items.piece(items.GLASSES, 2, sw)))
     parts.append(placed % (k.f(px), k.f(L.svg_y(py)), k.f(s), " rotate(%d 0 -160)" % HAT_TILT,

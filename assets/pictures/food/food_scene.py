@@ -351,7 +351,7 @@ def story():
         parts.append(k.paw_print(rng.uniform(20, W - 20), rng.uniform(20, H - 20), rng.uniform(0.4, 0.7),
                                  "#f5cf8a", 0.7, rng.uniform(-30, 30)))
     parts.append(k.panel(defs, 90, 40, W - 180, H - 80, k.CORAL, k.CREAM, border=20, radius=48))
-    parts.append(k.text(W / 2, 156, "Yummy time!", 104, k.YELLOW, stroke_width=12))
+    parts.append(k.title(W / 2, 156, "Yummy time!", 104, k.YELLOW))
     # the puppy, mouth open, next to a dish full of its foods
     parts.append('<ellipse cx="370" cy="484" rx="150" ry="14" fill="%s" opacity="0.15"/>' % O)
     parts.append(puppy.puppy_svg(370, 640 - 362, 0.66, "sit", eyes="open", mouth="open"))

@@ -92,8 +92,7 @@ def make_loading_text():
     fill = defs.vgrad(k.lighter(k.YELLOW, 0.3), k.CORAL)
     # a thin outline (half of it falls inside the letters) keeps the holes of o, a, d and g
     # open; a soft shadow below gives the chunky look instead of a fat outline
-    body = (k.text(w / 2 + 3, 87, "Loading...", 76, k.OUTLINE, stroke_width=5, extra=' opacity="0.3"')
-            + k.text(w / 2, 82, "Loading...", 76, fill, stroke_width=4.5))
+    body = k.title(w / 2, 82, "Loading...", 76, fill)
     save("sl_text_1.png", w, h, body, defs)
 
 
@@ -136,8 +135,7 @@ def make_splash():
     for cx, cy, r in ((200, 220, 26), (260, 170, 14), (860, 230, 22), (920, 180, 12), (980, 300, 16)):
         body.append(bubble(cx, cy, r))
     fill = defs.vgrad(k.lighter(k.YELLOW, 0.3), k.CORAL)
-    body.append(k.text(551, 207, "Pup Care", 130, k.OUTLINE, stroke_width=8, extra=' opacity="0.3"'))
-    body.append(k.text(548, 200, "Pup Care", 130, fill, stroke_width=7))
+    body.append(k.title(548, 200, "Pup Care", 130, fill))
     if puppy is not None:
         body.append(puppy.puppy_svg(548, 215, 0.62, pose="sit"))  # design point: below the title
     else:

@@ -284,7 +284,7 @@ def story():
         parts.append(spa_spots.bubble(rng.uniform(20, W - 20), rng.uniform(20, H - 20), rng.uniform(8, 22), 0.5))
     parts.append(k.panel(defs, 90, 40, W - 180, H - 80, k.SKY, k.CREAM, border=20, radius=48))
     # the words at the top of the card
-    parts.append(k.text(W / 2, 156, "Bath time!", 104, k.YELLOW, stroke_width=12))
+    parts.append(k.title(W / 2, 156, "Bath time!", 104, k.YELLOW))
     # a tub full of foam on the right
     tx0, tx1, rim = 640, 920, 390
     parts.append("".join('<circle cx="%d" cy="%d" r="%d" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (
@@ -321,7 +321,7 @@ def story():
     parts.append('<g transform="translate(%s %s) scale(0.5)">%s</g>' % (
         k.f(gx - gw * 0.25), k.f(L.svg_y(gy) - gh * 0.25), g))
     # little stink lines and flies' worth of mess above the puppy
-    for (x, y) in ((330, 300), (372, 282), (414, 300)):
+    for (x, y) in ((384, 224), (420, 214), (456, 224)):
         parts.append('<path d="M %d %d c -8 -10 8 -18 0 -28 c -8 -10 8 -18 0 -28" fill="none" stroke="#8aa04a" '
                      'stroke-width="4" stroke-linecap="round" opacity="0.7"/>' % (x, y))
     for (x, y, s) in ((600, 250, 14), (930, 300, 12), (160, 250, 10)):

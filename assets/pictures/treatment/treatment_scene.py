@@ -279,7 +279,7 @@ def story():
         x, y = rng.uniform(20, W - 20), rng.uniform(20, H - 20)
         parts.append('<g opacity="0.35">%s</g>' % _cross(x, y, rng.uniform(8, 14), 8, "#ffffff", 2))
     parts.append(k.panel(defs, 90, 40, W - 180, H - 80, k.GRASS, k.CREAM, border=20, radius=48))
-    parts.append(k.text(W / 2, 156, "Doctor time!", 100, k.PINK, stroke_width=12))
+    parts.append(k.title(W / 2, 156, "Doctor time!", 100, k.PINK))
     # the puppy, a little poorly: a sore eye, a scratch, a thermometer under its arm
     px, py, s = 390, 200, 0.66
     parts.append(k.shadow(px, L.svg_y(py - 150 * s) + 6, 140, 12, 0.15))
