@@ -23,6 +23,9 @@ public:
     // Appends the areas this screen's touch handler would act on right now
     // (its menus are found on their own); see TouchTargets.h.
     virtual void listTouchTargets(TouchTargets& /*out*/) const {}
+    // True while this layer claims every touch, so nothing drawn beneath it can
+    // be pressed (a panel over the screen): the targets beneath are not listed.
+    virtual bool blocksTouchesBeneath() const { return false; }
 
     // A single-touch listener bound to the three touch handlers, at this layer's
     // place in drawing order (its children see touches first).

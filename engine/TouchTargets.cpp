@@ -16,9 +16,12 @@ bool shrunkToNothing(const Node& node) {
     return std::abs(m.a * m.d - m.b * m.c) < 1e-6f;
 }
 
-void visit(const Node& node, TouchTargets& out) {
+void visit(const Node& node, TouchTargets& out, size_t first) {
     if (!node.isActive()) return;
-    if (const auto* layer = dynamic_cast<const Layer*>(&node)) layer->listTouchTargets(out);
+    if (const auto* layer = dynamic_cast<const Layer*>(&node)) {
+        if (layer->blocksTouchesBeneath()) out.resize(first);
+        layer->listTouchTargets(out);
+    }
     if (const auto* menu = dynamic_cast<const Menu*>(&node);
         menu != nullptr && menu->isShown() && !shrunkToNothing(*menu)) {
         for (const auto& child : menu->children()) {
@@ -30,12 +33,12 @@ void visit(const Node& node, TouchTargets& out) {
             if (item->acceptsTouchAt(centre)) addTouchTarget(out, *item);
         }
     }
-    for (const auto& child : node.children()) visit(*child, out);
+    for (const auto& child : node.children()) visit(*child, out, first);
 }
 
 }  // namespace
 
-void collectTouchTargets(const Node& scene, TouchTargets& out) { visit(scene, out); }
+void collectTouchTargets(const Node& scene, TouchTargets& out) { visit(scene, out, out.size()); }
 
 void addTouchTarget(TouchTargets& out, const Node& node, std::string name) {
     if (name.empty()) name = node.name();

@@ -16,6 +16,7 @@
 #include "engine/Touch.h"
 #include "kit/LayoutTable.h"
 #include "kit/MyClass.h"
+#include "kit/ParentalGate.h"
 #include "menus/home/Scene_Home.h"
 #include "menus/selection/Scene_Selection.h"
 
@@ -24,6 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPanelZ = 500;
+constexpr int kHomeCornerZ = 60;  // above the story card and the next-step button
 constexpr int kStoryCardZ = 51;
 constexpr int kParticlesZ = 50;
 constexpr int kProgressOverlayZ = 2;
@@ -45,6 +47,7 @@ void ActivityScreen::buildFrame() {
     wireInput();
     if (values_.completionPanel) buildCompletionPanel();
     buildNextStepButton(values_.nextButtonPosition, values_.nextButtonZ, values_.nextButtonScaleSet);
+    buildHomeCornerButton();
 }
 
 void ActivityScreen::finishFrame(std::function<void()> afterStoryCard) {
@@ -87,6 +90,16 @@ void ActivityScreen::buildCompletionPanel() {
     panelMenu_ = completionPanel_->add(
         Menu::create(std::move(home), std::move(rate), std::move(again), std::move(next), std::move(more)), kPanelZ);
     panelMenu_->setPosition({0, 0});
+    gate_ = ParentalGate::addTo(*this);
+}
+
+void ActivityScreen::buildHomeCornerButton() {
+    auto item =
+        MenuItemImage::create("c_corner_home.png", "c_corner_home_p.png", [this](Node*) { onKeyReleased(kKeyBack); });
+    item->setPosition(values_.homeCornerPosition);
+    homeCornerButton_ = item.get();
+    Menu* menu = add(Menu::create(std::move(item)), kHomeCornerZ);
+    menu->setPosition({0, 0});
 }
 
 void ActivityScreen::buildNextStepButton(Vec2 position, int z, bool setScale) {
@@ -101,8 +114,8 @@ void ActivityScreen::buildNextStepButton(Vec2 position, int z, bool setScale) {
     menu->setPosition({0, 0});
 }
 
-void ActivityScreen::buildStoryCard(std::string_view image, std::string_view narration, double hold,
-                                    double trailing, std::function<void()> followUp) {
+void ActivityScreen::buildStoryCard(std::string_view image, std::string_view narration, double hold, double trailing,
+                                    std::function<void()> followUp) {
     storyCard_ = add(Sprite::create(std::string(image)), kStoryCardZ);
     storyCard_->setPosition(layout::kScreenCentre);
     std::vector<ActionPtr> steps;
@@ -154,7 +167,8 @@ void ActivityScreen::startIdleBark() {
         case frame::IdleBark::RandomSound:
             schedule([this](float interval) { randomSound(interval); }, 5.0);
             break;
-        case frame::IdleBark::None: break;
+        case frame::IdleBark::None:
+            break;
     }
 }
 
@@ -172,9 +186,9 @@ void ActivityScreen::levelComplete(Node* sender) {
     } else if (sender == nextButton_) {
         route = &Scene_Selection::createScene;
     } else if (sender == rateButton_) {
-        privateMessage("rateUs");
+        gate_->open([] { privateMessage("rateUs"); });
     } else if (sender == moreGamesButton_) {
-        privateMessage("moreGames");
+        gate_->open([] { privateMessage("moreGames"); });
     }
     if (route == nullptr) return;
     stopScreenActionsAndTimers();
@@ -190,9 +204,15 @@ void ActivityScreen::MenuCloseCallback(Node* sender) {
     if (values_.nextStepQuietsAndLocks) inputLock_ = true;
     nextStepButton_->setVisible(false);
     switch (values_.nextStep) {
-        case frame::NextStep::PopScreen: director().popScene(); break;
-        case frame::NextStep::CompletionPanel: showCompletionPanel(); break;
-        case frame::NextStep::ScreenSequence: onNextStep(); break;
+        case frame::NextStep::PopScreen:
+            director().popScene();
+            break;
+        case frame::NextStep::CompletionPanel:
+            showCompletionPanel();
+            break;
+        case frame::NextStep::ScreenSequence:
+            onNextStep();
+            break;
     }
 }
 
@@ -221,6 +241,7 @@ void ActivityScreen::randomSound(float /*interval*/) { play("m_dog.mp3"); }
 // ---- leaving by the back key -------------------------------------------------------------
 
 void ActivityScreen::onKeyReleased(int keyCode) {
+    if (gate_ != nullptr && gate_->takeBackKey(keyCode)) return;
     if (keyCode == kKeyBack) leaveByBackKey();
 }
 

@@ -29,6 +29,8 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
+class ParentalGate;
+
 namespace engine {
 class Menu;
 class MenuItemImage;
@@ -84,11 +86,14 @@ struct FrameValues {
     bool finalScreenParticles = false;
     engine::Vec2 finalScreenParticlesPosition{548, 320};
 
-    bool sparking = false;  // the first done-particle system and its praise burst
-    bool plist = false;     // the second done-particle system and the progress step
+    bool sparking = false;                             // the first done-particle system and its praise burst
+    bool plist = false;                                // the second done-particle system and the progress step
     std::string_view praiseVoicePrefix = "m_random_";  // + 1..6 + ".mp3"
 
     BackKey backKey = BackKey::InputLock;
+
+    // The small home button: the top-right corner, clear of every tool.
+    engine::Vec2 homeCornerPosition{1058, 600};
 };
 
 // ---- the per-screen table ----------------------------------------------------
@@ -165,6 +170,9 @@ inline constexpr FrameValues kFood{
     .plist = true,
     .praiseVoicePrefix = "m_random_",
     .backKey = BackKey::ClickAndStop,
+    // The food column reaches the top-right corner: the home button takes the top-left one,
+    // beside the progress bar's heart.
+    .homeCornerPosition = {112, 604},
 };
 
 // Dress-up has its own sparkle burst; its finale waits above the top edge.
@@ -220,6 +228,8 @@ public:
     engine::MenuItemImage* nextStepButton() const { return nextStepButton_; }
     engine::ProgressTimer* progressTimer() const { return progressTimer_; }
     engine::Sprite* storyCard() const { return storyCard_; }
+    engine::MenuItemImage* homeCornerButton() const { return homeCornerButton_; }
+    ParentalGate* parentalGate() const { return gate_; }
     float progressValue() const { return progressValue_; }
     bool isInputLocked() const { return inputLock_; }
     bool isLeavingByBackKey() const { return backKeyGuard_; }
@@ -228,7 +238,7 @@ protected:
     // ---- building, in the order a screen's init() uses them ----
 
     // First in init(): "cacheSlot3" where due, input wiring, the completion
-    // panel (main activities) and the hidden next-step button.
+    // panel (main activities), the hidden next-step button and the home corner button.
     void buildFrame();
     // Last in init(): the story card (its follow-up runs when the card is gone),
     // the progress bar, the finale and done particles, and the idle bark.
@@ -238,6 +248,9 @@ protected:
     void wireInput();
     void buildCompletionPanel();
     void buildNextStepButton(engine::Vec2 position, int z, bool setScale);
+    // The small house in the top-right corner: the back key's way home, for
+    // devices without one.
+    void buildHomeCornerButton();
     void buildStoryCard(std::string_view image, std::string_view narration, double hold, double trailing,
                         std::function<void()> followUp);
     void buildProgressBar(std::string_view overlay, engine::Vec2 fillPosition);
@@ -263,6 +276,8 @@ protected:
     engine::MenuItemImage* moreGamesButton_ = nullptr;
     engine::Menu* panelMenu_ = nullptr;
     engine::MenuItemImage* nextStepButton_ = nullptr;
+    engine::MenuItemImage* homeCornerButton_ = nullptr;
+    ParentalGate* gate_ = nullptr;  // before rate us and more games leave for the store
     bool backKeyGuard_ = false;
     bool inputLock_ = false;  // blocks tool touches while an animation runs
     engine::Sprite* progressOverlay_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/MenuItemImage.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
@@ -25,6 +26,15 @@ uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(
 SDL_Color nodeColor(const Node& n) {
     const Color3B c = n.color();
     return {c.r, c.g, c.b, n.opacity()};
+}
+
+// A button that takes no press is drawn dimmed and see-through, so that it does
+// not look ready to be pressed.
+SDL_Color dimmedIfDisabled(const Sprite& sprite, SDL_Color c) {
+    const auto* item = dynamic_cast<const MenuItemImage*>(&sprite);
+    if (item == nullptr || item->isEnabled()) return c;
+    const auto scaled = [](uint8_t v, int percent) { return static_cast<uint8_t>(v * percent / 100); };
+    return {scaled(c.r, 60), scaled(c.g, 60), scaled(c.b, 60), scaled(c.a, 55)};
 }
 
 Affine translation(float x, float y) {
@@ -92,7 +102,8 @@ void SceneDrawer::drawSprite(const Sprite& sprite, const Affine& toPixels) {
     if (sprite.image().empty()) return;
     const GpuPicture& pic = textures_.picture(sprite.image());
     const Rect whole{0, 0, static_cast<float>(pic.width), static_cast<float>(pic.height)};
-    drawPicture(pic, toPixels, whole, nodeColor(sprite), sprite.isFlippedX(), sprite.isFlippedY(), SDL_BLENDMODE_BLEND);
+    drawPicture(pic, toPixels, whole, dimmedIfDisabled(sprite, nodeColor(sprite)), sprite.isFlippedX(),
+                sprite.isFlippedY(), SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawLabel(const Label& label, const Affine& toPixels) {

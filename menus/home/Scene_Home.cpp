@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "kit/Animations.h"
 #include "kit/LayoutTable.h"
+#include "kit/ParentalGate.h"
 #include "kit/StoredKeys.h"
 #include "menus/age/Scene_Age.h"
 #include "menus/dailybonus/Scene_DailyBonus.h"
@@ -49,6 +50,7 @@ bool Scene_Home::init() {
     }
 
     buildMainMenu();
+    gate_ = ParentalGate::addTo(*this);
 
     dbCount = store().getInt(storedkeys::kBonusCounter, 0);
     bonusStep = store().getInt(storedkeys::kBonusStep, 0);
@@ -173,9 +175,9 @@ void Scene_Home::eventHandler(Node* sender) {
         audio().playEffect("m_play.mp3");
         play_->runAction(sequence(rotateBy(0.2, 360), call([this] { decideNextScreen(); })));
     } else if (sender == rate_) {
-        privateMessage("rateUs");
+        gate_->open([] { privateMessage("rateUs"); });
     } else if (sender == moreGames_) {
-        privateMessage("moreGames");
+        gate_->open([] { privateMessage("moreGames"); });
     }
 }
 
@@ -216,6 +218,8 @@ void Scene_Home::backMenuCallback(Node* sender) {
     }
 }
 
-void Scene_Home::onKeyReleased(int /*keyCode*/) {
-    // The back key does nothing here: the exit dialog stays hidden.
+void Scene_Home::onKeyReleased(int keyCode) {
+    // The back key only closes the grown-ups' check; otherwise it does nothing
+    // here: the exit dialog stays hidden.
+    gate_->takeBackKey(keyCode);
 }

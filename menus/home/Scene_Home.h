@@ -16,12 +16,17 @@
 #include "engine/Sprite.h"
 #include "kit/ProgressRules.h"
 
+class ParentalGate;
+
 class Scene_Home final : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> createScene();
     bool init() override;
 
     void onKeyReleased(int keyCode) override;
+
+    // ---- for tests to look at ----
+    ParentalGate* parentalGate() const { return gate_; }
 
 private:
     void buildExitDialog();
@@ -57,6 +62,7 @@ private:
     std::array<engine::MenuItemImage*, 4> promoIcons_{};
     engine::Sprite* overlay_ = nullptr;
     engine::Sprite* darkOverlay_ = nullptr;
+    ParentalGate* gate_ = nullptr;  // before rate and more games leave for the store
 
     // "DBCOUNT" and "ARRVAL" as stored when the screen was made.
     int dbCount = 0;

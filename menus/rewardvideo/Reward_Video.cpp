@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "kit/LayoutTable.h"
 #include "kit/StoredKeys.h"
 
@@ -16,6 +17,7 @@ constexpr int kResultTextZ = 11;
 constexpr float kResultTextSize = 24;
 constexpr int kVideoReward = 100;
 constexpr double kStay = 0.5;
+constexpr engine::Vec2 kBarStart{248, 112};  // the left end of the running bar, on its track
 
 }  // namespace
 
@@ -27,6 +29,15 @@ bool Reward_Video::init() {
     // Reserved flags of the rewarded-video flow: read, but they decide nothing yet.
     (void)engine::store().getBool(storedkeys::kIsRewardVideo, false);
     (void)engine::store().getBool(storedkeys::kIsUnlockVideo, false);
+    // A stand-in for the video: without it the half second is plain black and looks like a fault.
+    engine::Sprite* screen = add(engine::Sprite::create("c_video_screen.png"), 0);
+    screen->setPosition(layout::kScreenCentre);
+    engine::Sprite* bar = add(engine::Sprite::create("c_video_bar.png"), 1);
+    bar->setAnchorPoint({0, 0.5f});
+    bar->setPosition(kBarStart);
+    bar->setScale(0, 1);
+    bar->runAction(engine::scaleTo(kStay, 1, 1));
+
     runAction(engine::sequence(engine::delay(kStay), engine::call([this] { leave(); })));
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The transit screen of the rewarded-video flow. The dress-up store pushes it,
-// without a transition, when the watch-video button is pressed; it draws
-// nothing of its own and pops itself 0.5 s after it was created, so that the
-// dress-up screen runs again.
+// without a transition, when the watch-video button is pressed; it stands in
+// for the video with a little cinema screen whose bar runs through its half
+// second, and pops itself 0.5 s after it was created, so that the dress-up
+// screen runs again.
 //
 // gameTestMethod handles a rewarded-video result: it shows the result text,
 // records the outcome ("Video_Watched", and 100 under "COINS" for a watched

@@ -49,6 +49,8 @@ const Demo kDemos[] = {
     {"earmed_medicine.txt", "Scene_Medicen"},
     {"food.txt", "Scene_Food"},
     {"dressup.txt", "Scene_DressUp"},
+    {"parents_gate.txt", ""},
+    {"home_button.txt", "Scene_Spa"},
 };
 
 // The part of an area a finger can reach: on the screen.

@@ -90,3 +90,30 @@ TEST(TouchTargets, AScreenPushedBeneathAnotherListsNothing) {
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(targetsOf(game).empty());
 }
+
+// A panel that claims every touch (the grown-ups' check) hides what lies beneath it.
+TEST(TouchTargets, ALayerThatClaimsEveryTouchHidesTheTargetsBeneathIt) {
+    struct Panel final : Layer {
+        bool shown = false;
+        bool blocksTouchesBeneath() const override { return shown; }
+        void listTouchTargets(TouchTargets& out) const override {
+            if (shown) addTouchTarget(out, "hold", Rect(500, 260, 100, 100), this);
+        }
+    };
+    GameHarness game;
+    auto scene = std::make_unique<Scene>("S");
+    auto* screen = scene->add(std::make_unique<Screen>());
+    auto* menu = screen->add(Menu::create());
+    menu->setPosition({0, 0});
+    addItem(*menu, "play", 200, 100);
+    auto* panel = screen->add(std::make_unique<Panel>(), 1000);
+    game.start(std::move(scene));
+    game.runFrames(1);
+    EXPECT_EQ(names(targetsOf(game)), (std::vector<std::string>{"door", "play"}));
+    panel->shown = true;
+    EXPECT_EQ(names(targetsOf(game)), (std::vector<std::string>{"hold"}));
+    // What a caller listed before stays.
+    TouchTargets out{TouchTarget{"earlier", Rect(0, 0, 1, 1), nullptr}};
+    collectTouchTargets(*game.scene(), out);
+    EXPECT_EQ(names(out), (std::vector<std::string>{"earlier", "hold"}));
+}

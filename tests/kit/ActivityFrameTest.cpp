@@ -14,6 +14,7 @@
 #include "kit/ActivityFrame.h"
 #include "kit/TestActivity.h"
 #include "support/GameHarness.h"
+#include "support/ParentalGatePlay.h"
 
 using engine::Vec2;
 using testing_support::GameHarness;
@@ -364,6 +365,9 @@ TEST_P(PanelRoute, LeavesWithAOneSecondFadeOrStays) {
     game.tap(at.x, at.y);
     EXPECT_EQ(game.sounds("m_click.mp3"), 1);
     if (c.nextScene == nullptr) {
+        // A store link: the grown-ups' check first, the command once the hold completes.
+        EXPECT_EQ(game.count("bridge"), 0);
+        testing_support::holdParentalGate(game);
         EXPECT_EQ(game.count("bridge"), 1);
         EXPECT_EQ(game.count("bridge", c.bridgeCommand), 1);
         game.runSeconds(1.5);
@@ -371,6 +375,7 @@ TEST_P(PanelRoute, LeavesWithAOneSecondFadeOrStays) {
         EXPECT_EQ(game.count("scene"), 0);
         EXPECT_FLOAT_EQ(spa->completionPanel()->scale(), 1) << "the panel stays";
         game.tap(at.x, at.y);
+        testing_support::holdParentalGate(game);
         EXPECT_EQ(game.count("bridge", c.bridgeCommand), 2) << "the button works again";
         return;
     }

@@ -11,6 +11,7 @@
 #include "kit/StoredKeys.h"
 #include "menus/MenuTestSupport.h"
 #include "menus/home/Scene_Home.h"
+#include "support/ParentalGatePlay.h"
 #include "support/GameHarness.h"
 
 using testing_support::findByImage;
@@ -169,12 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MusicCase{"OffOnOff", 0, 2, {"play once", "stop"}, 0, true, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(HomeScreen, RateAndMoreGamesClickAndSendTheirCommands) {
+// Both leave for the store, so a grown-up's hold comes first; the command goes out after it.
+TEST_F(HomeScreen, RateAndMoreGamesClickAndSendTheirCommandsAfterTheGrownUpsCheck) {
     startHome();
     game.runUntil(1.0);
     game.tap(kRate.x, kRate.y);
-    game.runUntil(1.5);
+    EXPECT_EQ(game.count("bridge"), 0) << "the grown-ups' check comes first";
+    testing_support::holdParentalGate(game);
+    game.runUntil(4.5);
     game.tap(kMoreGames.x, kMoreGames.y);
+    testing_support::holdParentalGate(game);
     const auto bridge = game.events("bridge");
     ASSERT_EQ(bridge.size(), 2u);
     EXPECT_TRUE(bridge[0].has(R"("cmd":"rateUs")"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -152,6 +153,21 @@ TEST_F(SceneDrawer, TintMultipliesThePicture) {
     Sprite* s = sprite("white.png", {200, 400});
     s->setColor({255, 128, 0});
     EXPECT_TRUE(colorNear(drawAndRead(200, 400), Rgba{255, 128, 0, 255}));
+}
+
+// A button that takes no press must not look like one that does.
+TEST_F(SceneDrawer, ADisabledButtonIsDrawnDimmed) {
+    auto item = engine::MenuItemImage::create("white.png", "white.png", [](engine::Node*) {});
+    item->setPosition({200, 400});
+    engine::MenuItemImage* button = item.get();
+    scene().add(engine::Menu::create(std::move(item)))->setPosition({0, 0});
+    EXPECT_TRUE(colorNear(drawAndRead(200, 400), kWhite));
+    button->setEnabled(false);
+    const Rgba dimmed = drawAndRead(200, 400);
+    EXPECT_LT(dimmed.r, 110) << dimmed;
+    EXPECT_GT(dimmed.r, 40) << "dimmed, not gone: " << dimmed;
+    button->setEnabled(true);
+    EXPECT_TRUE(colorNear(drawAndRead(200, 400), kWhite));
 }
 
 // ---- flips ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "TreatmentPlay.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
+#include "support/ParentalGatePlay.h"
 
 using treatment_test::Step;
 using treatment_test::TreatmentPlay;
@@ -94,7 +95,9 @@ TEST(TreatmentExit, ThePanelButtonsLeaveOrStayAsTheyShould) {
         p.game.tap(at.x, at.y);
     };
     tapButton("c_rate_us.png");
+    testing_support::holdParentalGate(p.game);
     tapButton("c_more_games.png");
+    testing_support::holdParentalGate(p.game);
     EXPECT_EQ(p.game.count("bridge", "rateUs"), 1);
     EXPECT_EQ(p.game.count("bridge", "moreGames"), 1);
     EXPECT_EQ(p.game.count("scene", "replace"), 0) << "the panel stays";

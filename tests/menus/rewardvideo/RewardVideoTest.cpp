@@ -1,13 +1,16 @@
-// The reward video screen: it pops itself 0.5 s after it was pushed, and its
-// result handler records what a rewarded video brought and leaves once.
+// The reward video screen: it shows a little cinema for its half second and
+// pops itself 0.5 s after it was pushed, and its result handler records what a
+// rewarded video brought and leaves once.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Screen.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "kit/StoredKeys.h"
 #include "menus/rewardvideo/Reward_Video.h"
 #include "support/GameHarness.h"
@@ -18,6 +21,13 @@ namespace {
 // that one pop too many would show.
 class BeneathScreen final : public engine::Layer {};
 class BottomScreen final : public engine::Layer {};
+
+std::vector<const engine::Label*> labelsOf(const engine::Node& node) {
+    std::vector<const engine::Label*> out;
+    for (const auto& child : node.children())
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) out.push_back(label);
+    return out;
+}
 
 class RewardVideoTest : public ::testing::Test {
 protected:
@@ -53,6 +63,23 @@ TEST_F(RewardVideoTest, WithoutAResultItPopsAfterHalfASecondAndWritesNothing) {
     EXPECT_EQ(game.count("bridge"), 0);
 }
 
+// Half a second of plain black read as a fault: the stand-in shows a screen of
+// its own whose bar runs from empty to full while the screen stays.
+TEST_F(RewardVideoTest, ShowsALittleCinemaWhoseBarRunsThroughItsHalfSecond) {
+    engine::Node* screen = testing_support::findByImage(*video, "c_video_screen.png");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isShown());
+    EXPECT_EQ(screen->position(), (engine::Vec2{548, 320}));
+    engine::Node* bar = testing_support::findByImage(*video, "c_video_bar.png");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->scaleX(), 0.05f) << "empty as the screen comes";
+    game.runUntil(t0 + 0.25);
+    EXPECT_NEAR(bar->scaleX(), 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(bar->scaleY(), 1);
+    game.runUntil(t0 + 0.5 - 1.0 / 60);
+    EXPECT_GT(bar->scaleX(), 0.9f) << "nearly full just before the screen leaves";
+}
+
 // A result map with one entry: its key and its text.
 struct ResultCase {
     const char* name;
@@ -69,9 +96,9 @@ TEST_P(RewardVideoResult, RecordsTheOutcomeShowsTheTextAndLeaves) {
     video->gameTestMethod(video, Reward_Video::ResultMap{{c.entry, c.text}});
     const std::string text = std::string(c.entry) == "test_response" ? c.text : "";
 
-    ASSERT_EQ(video->children().size(), 1u);
-    const auto* label = dynamic_cast<const engine::Label*>(video->children().front().get());
-    ASSERT_NE(label, nullptr);
+    const auto labels = labelsOf(*video);
+    ASSERT_EQ(labels.size(), 1u);
+    const engine::Label* label = labels.front();
     EXPECT_EQ(label->string(), text);
     EXPECT_EQ(label->font(), "Arial");
     EXPECT_FLOAT_EQ(label->fontSize(), 24);
@@ -97,7 +124,7 @@ TEST_F(RewardVideoTest, AResultThatIsNotAMapIsIgnored) {
           Reward_Video::ResultMessage{1}}) {
         video->gameTestMethod(video, m);
     }
-    EXPECT_TRUE(video->children().empty());
+    EXPECT_TRUE(labelsOf(*video).empty()) << "no result text";
     EXPECT_FALSE(game.store().getBool(storedkeys::kVideoWatched, false));
     EXPECT_TRUE(game.store().getBool(storedkeys::kVideoWatched, true));
     game.runFrames(1);
