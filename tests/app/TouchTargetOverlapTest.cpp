@@ -30,10 +30,10 @@ struct Intended {
     const char* reason;
 };
 
-// Overlaps that are meant to be there.
-const Intended kIntended[] = {
-    {"", "", "", ""},
-};
+// Overlaps that are meant to be there. None today: the arrow, the band-aids,
+// the panel buttons and the corner home button were sized and placed so that
+// every target keeps its own area. A line here needs its reason.
+const std::vector<Intended> kIntended = {};
 
 struct Demo {
     const char* script;
@@ -110,7 +110,6 @@ TEST(TouchTargetOverlap, NoTwoLiveTargetsShareAnAreaUnlessIntended) {
     EXPECT_TRUE(found.empty()) << "overlapping touch targets:\n" << report.str();
     // Every intended overlap in the table is still met, so the table stays true.
     for (const Intended& i : kIntended) {
-        if (*i.screen == '\0') continue;
         std::string first = i.first, second = i.second;
         if (second < first) std::swap(first, second);
         EXPECT_TRUE(intended.count(std::string(i.screen) + ": " + first + " x " + second))

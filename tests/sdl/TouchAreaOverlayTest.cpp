@@ -59,6 +59,9 @@ Rgba under(Rgba c, int alpha) {
     return {mix(255, c.r), mix(0, c.g), mix(255, c.b), 255};
 }
 
+// A button that takes no press is drawn dimmed (60 % colour at 55 % opacity) over the black.
+constexpr Rgba kDisabledGreen{0, 84, 0, 255};
+
 }  // namespace
 
 TEST_F(TouchAreaOverlayTest, BoxesEveryTargetAndNothingElse) {
@@ -69,8 +72,8 @@ TEST_F(TouchAreaOverlayTest, BoxesEveryTargetAndNothingElse) {
     EXPECT_TRUE(colorNear(read(200, 129), under(kGreen, 230), 6)) << "its top border";
     EXPECT_TRUE(colorNear(read(525, 340), under(kBlack, 48), 6)) << "inside the screen's own area";
     EXPECT_TRUE(colorNear(read(548, 301), under(kBlack, 230), 6)) << "the screen's area's bottom border";
-    EXPECT_TRUE(colorNear(read(800, 100), kGreen)) << "an item that takes no press";
-    EXPECT_TRUE(colorNear(read(751, 100), kGreen)) << "no border on it either";
+    EXPECT_TRUE(colorNear(read(800, 100), kDisabledGreen)) << "an item that takes no press";
+    EXPECT_TRUE(colorNear(read(751, 100), kDisabledGreen)) << "no border on it either";
     EXPECT_TRUE(colorNear(read(900, 500), kBlack)) << "away from every target";
 }
 
@@ -78,7 +81,7 @@ TEST_F(TouchAreaOverlayTest, FollowsWhatATouchWouldHitNow) {
     play_->setEnabled(false);
     off_->setEnabled(true);
     draw();
-    EXPECT_TRUE(colorNear(read(200, 100), kGreen));
+    EXPECT_TRUE(colorNear(read(200, 100), kDisabledGreen));
     EXPECT_TRUE(colorNear(read(800, 100), under(kGreen, 48), 6));
 }
 
