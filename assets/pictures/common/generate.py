@@ -97,11 +97,12 @@ def make_complete_panel():
 # ------------------------------------------------- next-step button, arrow, coins, coin bar
 
 def make_next_step_button():
-    """The bobbing next-step arrow: a chunky green arrow of its own, no plate, so
-    it stays clear of the tools beside its place (band-aid 1 in the check-up,
-    the top wardrobe button, the magnifier button, the cotton bud): 56 x 42."""
-    w, h = 56, 42
-    face = "M6,12 L28,12 L28,3 L51,19.5 L28,36 L28,27 L6,27 Z"
+    """The bobbing next-step arrow: a chunky green arrow of its own, no plate. Only
+    56 wide, so that it stays clear of the tools beside its place (band-aid 1 in
+    the check-up, the top wardrobe button, the magnifier button); its big head
+    makes it easy to see: 56 x 62."""
+    w, h = 56, 62
+    face = "M5,21 L25,21 L25,4 L52,30.5 L25,57 L25,40 L5,40 Z"
 
     def draw(defs):
         rim = k.darker(k.GRASS, 0.28)
@@ -109,10 +110,11 @@ def make_next_step_button():
         return "".join([
             '<path d="%s" transform="translate(0 3)" fill="%s" %s/>' % (face, rim, style),
             '<path d="%s" fill="%s" %s/>' % (face, defs.vgrad(k.lighter(k.GRASS, 0.3), k.GRASS), style),
-            '<path d="M10,16.5 L30,16.5" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.6"/>',
+            '<path d="M9,26.5 L27,26.5 L27,15" fill="none" stroke="#ffffff" stroke-width="4" '
+            'stroke-linecap="round" stroke-linejoin="round" opacity="0.6"/>',
         ])
 
-    button_pair("c_btn_next", w, h, draw, (28, 21))
+    button_pair("c_btn_next", w, h, draw, (28, 31))
 
 
 def make_attention_arrow():
