@@ -11,8 +11,8 @@
 #include "kit/StoredKeys.h"
 #include "menus/MenuTestSupport.h"
 #include "menus/home/Scene_Home.h"
-#include "support/ParentalGatePlay.h"
 #include "support/GameHarness.h"
+#include "support/ParentalGatePlay.h"
 
 using testing_support::findByImage;
 using testing_support::GameHarness;
