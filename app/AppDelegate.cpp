@@ -27,7 +27,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setDesignResolution({1096, 640}, engine::Director::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(firstScene_ ? firstScene_() : Scene_Home::createScene());
+    if (firstScene_ && opener_) {
+        director.runWithScene(opener_());
+        director.pushScene(firstScene_());
+    } else {
+        director.runWithScene(firstScene_ ? firstScene_() : Scene_Home::createScene());
+    }
     return true;
 }
 

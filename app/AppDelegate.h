@@ -20,11 +20,16 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    // Testing and QA: start with another screen instead of the home screen.
-    void setFirstScene(SceneFactory factory) { firstScene_ = std::move(factory); }
+    // Testing and QA: start with another screen instead of the home screen;
+    // with an opener, that screen runs first and the other is pushed over it.
+    void setFirstScene(SceneFactory factory, SceneFactory opener = {}) {
+        firstScene_ = std::move(factory);
+        opener_ = std::move(opener);
+    }
 
 private:
     SceneFactory firstScene_;
+    SceneFactory opener_;
 };
 
 // The platform side loads the native library: one debug line under "main",

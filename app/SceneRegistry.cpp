@@ -41,6 +41,17 @@ const std::map<std::string, SceneFactory>& registry() {
 }
 }  // namespace
 
+SceneFactory findOpener(const std::string& name) {
+    static const std::map<std::string, SceneFactory> openers = {
+        {"Scene_EarCleaning", &Scene_Treatment::createScene},
+        {"Scene_EarCleaning_2", &Scene_Treatment::createScene},
+        {"Scene_Medicen", &Scene_Treatment::createScene},
+        {"Reward_Video", &Scene_DressUp::createScene},
+    };
+    auto it = openers.find(name);
+    return it == openers.end() ? SceneFactory{} : it->second;
+}
+
 SceneFactory findScene(const std::string& name) {
     auto it = registry().find(name);
     return it == registry().end() ? SceneFactory{} : it->second;

@@ -5,6 +5,32 @@
 
 namespace engine {
 
+size_t validUtf8Length(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = b(0);
+    if (lead < 0x80) return 1;
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xbf;  // the allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        n = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        n = 3;
+        if (lead == 0xe0) lo = 0xa0;  // no overlong forms
+        if (lead == 0xed) hi = 0x9f;  // no UTF-16 surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        n = 4;
+        if (lead == 0xf0) lo = 0x90;
+        if (lead == 0xf4) hi = 0x8f;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (b(k) < 0x80 || b(k) > 0xbf) return 0;
+    return n;
+}
+
 void JsonWriter::separate() {
     if (needComma_) out_ += ',';
     needComma_ = true;
@@ -46,23 +72,47 @@ JsonWriter& JsonWriter::key(std::string_view k) {
 JsonWriter& JsonWriter::value(std::string_view s) {
     separate();
     out_ += '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // JSON text is UTF-8: a byte that starts no valid sequence becomes U+FFFD.
+            const size_t n = validUtf8Length(s.substr(i));
+            if (n == 0) {
+                out_ += "\\ufffd";
+                ++i;
+            } else {
+                out_.append(s.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default:
-                if (c < 0x20) {
+                if (c < 0x20 || c == 0x7f) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out_ += buf;
                 } else {
-                    out_ += ch;
+                    out_ += static_cast<char>(c);
                 }
         }
+        ++i;
     }
     out_ += '"';
     return *this;

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// The length of the valid UTF-8 sequence that starts the text, 0 when it starts with none.
+size_t validUtf8Length(std::string_view s);
+
+// Strings are written as valid JSON whatever bytes they hold: control
+// characters are escaped and bytes that are not UTF-8 become U+FFFD.
+
 class JsonWriter {
 public:
     JsonWriter& beginObject();

@@ -18,6 +18,10 @@ public:
     // A warning about one file, written only the first time for that file.
     void warnOnce(std::string_view file, std::string_view text);
 
+    // The text as it may go to a terminal: control bytes (ESC, newlines, C1
+    // controls) and bytes that are not UTF-8 are written as \xNN.
+    static std::string printable(std::string_view text);
+
 private:
     Trace& trace_;
     bool quiet_ = false;

@@ -5,8 +5,9 @@
 namespace host {
 
 std::unique_ptr<GameSession> GameSession::launch(SessionConfig config, std::string& error) {
-    app::SceneFactory first;
+    app::SceneFactory first, opener;
     if (!config.firstScene.empty()) {
+        opener = app::findOpener(config.firstScene);
         first = app::findScene(config.firstScene);
         if (!first) {
             error = "no screen is called '" + config.firstScene + "'";
@@ -19,7 +20,7 @@ std::unique_ptr<GameSession> GameSession::launch(SessionConfig config, std::stri
     s->engine_->trace().setFrame(0);
 
     AppDelegate& app = initNativeLibrary();
-    if (first) app.setFirstScene(first);
+    if (first) app.setFirstScene(first, opener);
     app.applicationDidFinishLaunching();
     s->engine_->director().applyPendingChanges();
     return s;
@@ -28,6 +29,36 @@ std::unique_ptr<GameSession> GameSession::launch(SessionConfig config, std::stri
 GameSession::~GameSession() {
     releaseApplication();
     engine_.reset();
+}
+
+bool GameSession::enterBackground() {
+    if (background_) return false;
+    background_ = true;
+    app().applicationDidEnterBackground();
+    return true;
+}
+
+bool GameSession::enterForeground() {
+    if (!background_) return false;
+    background_ = false;
+    app().applicationWillEnterForeground();
+    return true;
+}
+
+void GameSession::touchDown(engine::Vec2 p) {
+    if (!background_) engine_->director().touchDown(p);
+}
+
+void GameSession::touchMove(engine::Vec2 p) {
+    if (!background_) engine_->director().touchMove(p);
+}
+
+void GameSession::touchUp(engine::Vec2 p) {
+    if (!background_) engine_->director().touchUp(p);
+}
+
+void GameSession::keyReleased(int keyCode) {
+    if (!background_) engine_->director().keyReleased(keyCode);
 }
 
 void GameSession::frame(double dt) {

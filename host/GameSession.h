@@ -13,8 +13,8 @@ namespace host {
 
 struct SessionConfig {
     engine::EngineConfig engine;
-    std::string firstScene;          // empty: the home screen
-    std::ostream* trace = nullptr;   // where trace lines go, if anywhere
+    std::string firstScene;         // empty: the home screen
+    std::ostream* trace = nullptr;  // where trace lines go, if anywhere
 };
 
 class GameSession {
@@ -30,10 +30,25 @@ public:
     void frame(double dt);
     uint64_t frameCount() const { return frames_; }
 
+    // The app leaves the screen or comes back; a second report of the same is
+    // ignored. Each returns whether the game was told.
+    bool enterBackground();
+    bool enterForeground();
+    bool inBackground() const { return background_; }
+
+    // Input from the host, in design coordinates. As on a phone, a game that
+    // is not on screen gets no touches and no keys: they are dropped here, so
+    // that the window and the scripted runner behave alike.
+    void touchDown(engine::Vec2 p);
+    void touchMove(engine::Vec2 p);
+    void touchUp(engine::Vec2 p);
+    void keyReleased(int keyCode);
+
 private:
     GameSession() = default;
     std::unique_ptr<engine::Engine> engine_;
     uint64_t frames_ = 0;
+    bool background_ = false;
 };
 
 }  // namespace host

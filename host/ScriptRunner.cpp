@@ -1,10 +1,12 @@
 #include "host/ScriptRunner.h"
 
-#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
+#include "engine/FileRead.h"
 #include "engine/SceneDump.h"
 #include "host/GameSession.h"
 #include "host/RendererFactory.h"
@@ -16,13 +18,34 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// A fresh data folder for one run, removed afterwards: a scripted run that
+// names none must never touch the player's saved game.
+class TemporaryDataDir {
+public:
+    TemporaryDataDir() {
+        std::error_code ec;
+        std::string dir = (std::filesystem::temp_directory_path(ec) / "pupcare-run-XXXXXX").string();
+        if (!ec && ::mkdtemp(dir.data()) != nullptr) path_ = dir;
+    }
+    TemporaryDataDir(const TemporaryDataDir&) = delete;
+    TemporaryDataDir& operator=(const TemporaryDataDir&) = delete;
+    ~TemporaryDataDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 class Runner {
 public:
     Runner(GameSession& s, std::ostream& err, const FrameObserver& afterEachFrame)
         : session_(s), err_(err), afterEachFrame_(afterEachFrame) {}
 
-    void frames(long n) {
-        for (long i = 0; i < n && !ended(); ++i) {
+    void frames(int64_t n) {
+        for (int64_t i = 0; i < n && !ended(); ++i) {
             session_.frame(kFrame);
             if (afterEachFrame_) afterEachFrame_(session_.engine());
         }
@@ -32,47 +55,70 @@ public:
     // Runs one command; false stops the script.
     bool execute(const Command& c) {
         using K = Command::Kind;
-        auto& director = session_.engine().director();
+        GameSession& s = session_;
         switch (c.kind) {
-            case K::Wait: frames(std::lround(c.seconds * 60)); break;
+            case K::Wait:
+                frames(framesIn(c.seconds));
+                break;
             case K::At: {
-                const long target = std::lround(c.seconds * 60);
-                frames(target - static_cast<long>(session_.frameCount()));
+                // Both sides are bounded by the script's length: no overflow.
+                frames(framesIn(c.seconds) - static_cast<int64_t>(s.frameCount()));
                 break;
             }
-            case K::Down: director.touchDown({c.x, c.y}); break;
-            case K::Move: director.touchMove({c.x, c.y}); break;
-            case K::Up: director.touchUp({c.x, c.y}); break;
+            case K::Down:
+                s.touchDown({c.x, c.y});
+                break;
+            case K::Move:
+                s.touchMove({c.x, c.y});
+                break;
+            case K::Up:
+                s.touchUp({c.x, c.y});
+                break;
             case K::Tap:
-                director.touchDown({c.x, c.y});
+                s.touchDown({c.x, c.y});
                 frames(1);
-                director.touchUp({c.x, c.y});
+                s.touchUp({c.x, c.y});
                 break;
             case K::Rub:
                 for (int i = 0; i < c.count && !ended(); ++i) {
                     if (i > 0) frames(1);
-                    director.touchMove({i % 2 == 0 ? c.x : c.x + 1, c.y});
+                    s.touchMove({i % 2 == 0 ? c.x : c.x + 1, c.y});
                 }
                 break;
             case K::Drag: {
-                const long n = std::lround(c.seconds * 60);
-                director.touchDown({c.x, c.y});
-                for (long k = 1; k <= n && !ended(); ++k) {
+                const int64_t n = framesIn(c.seconds);
+                s.touchDown({c.x, c.y});
+                for (int64_t k = 1; k <= n && !ended(); ++k) {
                     frames(1);
                     const float t = static_cast<float>(k) / static_cast<float>(n);
-                    director.touchMove({c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t});
+                    s.touchMove({c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t});
                 }
-                director.touchUp({c.x2, c.y2});
+                s.touchUp({c.x2, c.y2});
                 break;
             }
-            case K::Key: director.keyReleased(c.count); break;
-            case K::Background: session_.app().applicationDidEnterBackground(); break;
-            case K::Foreground: session_.app().applicationWillEnterForeground(); break;
-            case K::SetInt: session_.engine().store().setInt(c.text, c.count); break;
-            case K::SetBool: session_.engine().store().setBool(c.text, c.flag); break;
-            case K::Shot: shot(c); break;
-            case K::Dump: dump(); break;
-            case K::Quit: return false;
+            case K::Key:
+                s.keyReleased(c.count);
+                break;
+            case K::Background:
+                s.enterBackground();
+                break;
+            case K::Foreground:
+                s.enterForeground();
+                break;
+            case K::SetInt:
+                session_.engine().store().setInt(c.text, c.count);
+                break;
+            case K::SetBool:
+                session_.engine().store().setBool(c.text, c.flag);
+                break;
+            case K::Shot:
+                shot(c);
+                break;
+            case K::Dump:
+                dump();
+                break;
+            case K::Quit:
+                return false;
         }
         return !ended();
     }
@@ -82,15 +128,17 @@ private:
         if (!renderer_) renderer_ = createOffscreenRenderer(session_.engine());
         std::string error = "not supported in this build";
         if (!renderer_ || !renderer_->screenshot(session_.engine().director(), c.text, error))
-            err_ << "line " << c.line << ": shot " << c.text << ": " << error << '\n';
+            err_ << "line " << c.line << ": shot " << excerpt(c.text, 200) << ": " << excerpt(error, 200) << '\n';
     }
 
     void dump() {
         engine::Scene* scene = session_.engine().director().runningScene();
         session_.engine().trace().emit("tree", [scene](engine::JsonWriter& w) {
             w.key("root");
-            if (scene != nullptr) engine::dumpTree(*scene, w);
-            else w.beginObject().endObject();
+            if (scene != nullptr)
+                engine::dumpTree(*scene, w);
+            else
+                w.beginObject().endObject();
         });
     }
 
@@ -106,12 +154,21 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
                   const FrameObserver& afterEachFrame) {
     ScriptParse parsed = parseScript(script);
     if (!parsed.error.empty()) {
-        err << "pupcare: script " << (options.scriptPath.empty() ? "" : options.scriptPath + " ") << parsed.error << '\n';
+        err << "pupcare: script " << (options.scriptPath.empty() ? "" : excerpt(options.scriptPath, 200) + " ")
+            << parsed.error << '\n';
         return 2;
+    }
+    std::optional<TemporaryDataDir> temporary;
+    if (options.dataDir.empty()) {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            err << "pupcare: cannot make a temporary data folder; name one with --data-dir DIR\n";
+            return 1;
+        }
     }
     SessionConfig config;
     config.engine.resourceDir = options.resourceDir;
-    config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
+    config.engine.dataDir = temporary ? temporary->path() : options.dataDir;
     config.firstScene = options.sceneName;
     config.trace = &trace;
     std::string error;
@@ -127,20 +184,18 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
 }
 
 int runScript(const Options& options, std::ostream& err) {
-    std::ifstream in(options.scriptPath);
-    if (!in) {
-        err << "pupcare: cannot open script " << options.scriptPath << '\n';
+    const engine::FileRead script = engine::readRegularFile(options.scriptPath, kLargestScriptBytes);
+    if (!script.ok()) {
+        err << "pupcare: cannot read script " << excerpt(options.scriptPath, 200) << ": " << script.reason << '\n';
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (options.tracePath.empty()) return runScriptText(text.str(), options, std::cout, err);
+    if (options.tracePath.empty()) return runScriptText(script.data, options, std::cout, err);
     std::ofstream trace(options.tracePath);
     if (!trace) {
-        err << "pupcare: cannot write trace " << options.tracePath << '\n';
+        err << "pupcare: cannot write trace " << excerpt(options.tracePath, 200) << '\n';
         return 1;
     }
-    return runScriptText(text.str(), options, trace, err);
+    return runScriptText(script.data, options, trace, err);
 }
 
 }  // namespace host

@@ -59,38 +59,27 @@ engine::sdl::UniqueRenderer makeRenderer(SDL_Window* window) {
 
 void WindowGame::apply(const engine::sdl::WindowEvent& e) {
     using K = engine::sdl::WindowEvent::Kind;
-    engine::Director& director = session_.engine().director();
     switch (e.kind) {
         case K::Quit:
-            director.end();
-            return;
-        case K::Background:
-            if (background_) return;
-            background_ = true;
-            session_.app().applicationDidEnterBackground();
-            return;
-        case K::Foreground:
-            if (!background_) return;
-            background_ = false;
-            resumed_ = true;
-            session_.app().applicationWillEnterForeground();
-            return;
-        default:
+            session_.engine().director().end();
             break;
-    }
-    if (background_) return;  // nothing reaches a game that is not on screen
-    switch (e.kind) {
+        case K::Background:
+            session_.enterBackground();
+            break;
+        case K::Foreground:
+            if (session_.enterForeground()) resumed_ = true;
+            break;
         case K::TouchDown:
-            director.touchDown(e.point);
+            session_.touchDown(e.point);
             break;
         case K::TouchMove:
-            director.touchMove(e.point);
+            session_.touchMove(e.point);
             break;
         case K::TouchUp:
-            director.touchUp(e.point);
+            session_.touchUp(e.point);
             break;
         case K::Back:
-            director.keyReleased(engine::kKeyBack);
+            session_.keyReleased(engine::kKeyBack);
             break;
         default:
             break;

@@ -4,11 +4,10 @@
 #include <ostream>
 
 #include "engine/sdl/WindowEvents.h"
+#include "host/GameSession.h"
 #include "host/Options.h"
 
 namespace host {
-
-class GameSession;
 
 // Opens the window and plays until it is closed or the game ends. Returns the
 // exit status: 0 when the game ended, 1 without a display, 2 for a bad setting.
@@ -23,7 +22,7 @@ public:
     explicit WindowGame(GameSession& session) : session_(session) {}
 
     void apply(const engine::sdl::WindowEvent& event);
-    bool inBackground() const { return background_; }
+    bool inBackground() const { return session_.inBackground(); }
     // True once after the app came back: the frame clock starts again from then.
     bool takeResumed() {
         const bool r = resumed_;
@@ -33,7 +32,6 @@ public:
 
 private:
     GameSession& session_;
-    bool background_ = false;
     bool resumed_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "activities/food/Scene_Food.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -36,6 +37,16 @@ constexpr int kGlanceUpDown = 21;  // |dy| from which the pupils look up or down
 constexpr int kGlanceLevel = 29;   // |dy| up to which they may look straight sideways
 constexpr double kGlanceMove = 0.1;
 constexpr double kGlanceHold = 0.3;
+
+// The finger's whole-unit offset from the screen centre (trunc(v - centre)).
+// A touch far off the screen, or none at all (NaN), must not overflow the int:
+// beyond a million units every glance rule reads the same.
+int wholeOffset(float v, float centre) {
+    constexpr float kFarthest = 1e6f;
+    const float d = v - centre;
+    if (std::isnan(d)) return 0;
+    return static_cast<int>(std::trunc(std::clamp(d, -kFarthest, kFarthest)));
+}
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n) + ".png"; }
 
@@ -260,8 +271,8 @@ void Scene_Food::onTouchMoved(const Touch& touch) {
 
 // The pupils glance the way the finger is from the puppy, unless a glance runs.
 void Scene_Food::glance(Vec2 at) {
-    fingerDx_ = static_cast<int>(std::trunc(at.x - layout::kScreenCentre.x));
-    fingerDy_ = static_cast<int>(std::trunc(at.y - layout::kScreenCentre.y));
+    fingerDx_ = wholeOffset(at.x, layout::kScreenCentre.x);
+    fingerDy_ = wholeOffset(at.y, layout::kScreenCentre.y);
     if (look_) return;
     const float c = character_->position().x - layout::kScreenCentre.x;
     const float dx = static_cast<float>(fingerDx_);

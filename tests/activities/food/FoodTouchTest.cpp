@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "FoodPlay.h"
@@ -80,6 +81,35 @@ TEST(FoodGlanceAfterCentre, AMoveRightAboveThePuppyGivesNoGlanceTheNextOneDoes) 
     p.game.runSeconds(0.1);
     EXPECT_EQ(f.pupils()->position(), (kCentre + Vec2{5, 5}));
 }
+
+struct FarFinger {
+    float x;
+    int dxSign;  // the sign the offset must have
+    Vec2 look;
+};
+
+class FoodFarFinger : public ::testing::TestWithParam<FarFinger> {};
+
+// A host may report a finger anywhere: far off the screen or no number at all.
+TEST_P(FoodFarFinger, TheOffsetStaysAWholeNumberOnTheFingersSide) {
+    const FarFinger c = GetParam();
+    FoodPlay p;
+    Scene_Food& f = p.food();
+    p.game.touchDown(548, 320);
+    p.game.touchMove(c.x, 320);
+    EXPECT_EQ(f.fingerDx() > 0, c.dxSign > 0);
+    EXPECT_EQ(f.fingerDx() < 0, c.dxSign < 0);
+    EXPECT_EQ(f.fingerDy(), 0);
+    p.game.runSeconds(0.1);
+    EXPECT_EQ(f.pupils()->position(), kCentre + c.look);
+    p.game.touchUp(548, 320);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fingers, FoodFarFinger,
+                         ::testing::Values(FarFinger{1e30f, 1, {5, 0}}, FarFinger{-1e30f, -1, {-5, 0}},
+                                           FarFinger{std::numeric_limits<float>::infinity(), 1, {5, 0}},
+                                           FarFinger{-std::numeric_limits<float>::infinity(), -1, {-5, 0}},
+                                           FarFinger{std::numeric_limits<float>::quiet_NaN(), 0, {0, 0}}));
 
 TEST(FoodFingerTrail, FollowsTheFingerFromDownToUp) {
     FoodPlay p;
