@@ -1,238 +1,20 @@
 #include "engine/ParticleEmitter.h"
 
-#include <stb/stb_image.h>
-#include <tinyxml2.h>
-#include <zlib.h>
-
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <map>
 #include <numbers>
-#include <optional>
-#include <sstream>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
+#include "engine/ParticleFile.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kMostParticles = 10000;  // a guard against a damaged file asking for millions
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 // Frame steps of 1/60 s do not add up exactly; a particle due on this frame is emitted on it.
 constexpr double kTimeEpsilon = 1e-7;
-
-// ---- reading the property list ------------------------------------------------------
-
-// The <dict> of a plist as key → value text ("true"/"false" for booleans).
-using PlistValues = std::map<std::string, std::string, std::less<>>;
-
-std::optional<PlistValues> readPlistDict(std::string_view xml, std::string& error) {
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        error = std::string("not valid XML (") + doc.ErrorStr() + ")";
-        return std::nullopt;
-    }
-    const tinyxml2::XMLElement* plist = doc.FirstChildElement("plist");
-    const tinyxml2::XMLElement* dict = plist != nullptr ? plist->FirstChildElement("dict") : nullptr;
-    if (dict == nullptr) {
-        error = "not a property list with a <dict>";
-        return std::nullopt;
-    }
-    PlistValues values;
-    for (const tinyxml2::XMLElement* key = dict->FirstChildElement("key"); key != nullptr;
-         key = key->NextSiblingElement("key")) {
-        const tinyxml2::XMLElement* value = key->NextSiblingElement();
-        if (value == nullptr) break;
-        const std::string kind = value->Name();
-        const char* keyText = key->GetText();
-        if (keyText == nullptr) continue;
-        if (kind == "true" || kind == "false")
-            values[keyText] = kind;
-        else
-            values[keyText] = value->GetText() != nullptr ? value->GetText() : "";
-    }
-    return values;
-}
-
-// Reads the numbers and strings of a definition, remembering the first bad value.
-class DefinitionReader {
-public:
-    explicit DefinitionReader(const PlistValues& values) : values_(values) {}
-
-    bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-    float number(std::string_view key, float fallback) {
-        auto it = values_.find(key);
-        if (it == values_.end()) return fallback;
-        std::string_view text = it->second;
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-        float v = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) {
-            if (error_.empty()) error_ = "the value of " + std::string(key) + " is not a number";
-            return fallback;
-        }
-        return v;
-    }
-    Vec2 pair(std::string_view x, std::string_view y) { return {number(x, 0), number(y, 0)}; }
-    ParticleColor color(const std::string& prefix) {
-        return {number(prefix + "Red", 0), number(prefix + "Green", 0), number(prefix + "Blue", 0),
-                number(prefix + "Alpha", 0)};
-    }
-    std::string text(std::string_view key) const {
-        auto it = values_.find(key);
-        return it == values_.end() ? std::string() : it->second;
-    }
-    const std::string& error() const { return error_; }
-
-private:
-    const PlistValues& values_;
-    std::string error_;
-};
-
-std::optional<ParticleDefinition> readDefinition(const PlistValues& values, std::string& error) {
-    DefinitionReader in(values);
-    if (!in.has("maxParticles") || !in.has("particleLifespan")) {
-        error = "it has no maxParticles or particleLifespan, so it is not a particle definition";
-        return std::nullopt;
-    }
-    ParticleDefinition d;
-    const float type = in.number("emitterType", 0);
-    if (type != 0 && type != 1) {
-        error = "emitterType " + in.text("emitterType") + " is neither 0 (gravity) nor 1 (radius)";
-        return std::nullopt;
-    }
-    d.mode = type == 1 ? ParticleDefinition::Mode::Radius : ParticleDefinition::Mode::Gravity;
-    d.maxParticles =
-        static_cast<int>(std::clamp(in.number("maxParticles", 0), 0.0f, static_cast<float>(kMostParticles)));
-    d.duration = in.number("duration", -1);
-    d.life = in.number("particleLifespan", 0);
-    d.lifeVariance = in.number("particleLifespanVariance", 0);
-    const float fullSystemRate = d.life > 0 ? static_cast<float>(d.maxParticles) / d.life : 0;
-    d.emissionRate = std::max(0.0f, in.number("emissionRate", fullSystemRate));
-    d.angle = in.number("angle", 0);
-    d.angleVariance = in.number("angleVariance", 0);
-    d.speed = in.number("speed", 0);
-    d.speedVariance = in.number("speedVariance", 0);
-    d.positionVariance = in.pair("sourcePositionVariancex", "sourcePositionVariancey");
-    d.gravity = in.pair("gravityx", "gravityy");
-    d.radialAccel = in.number("radialAcceleration", 0);
-    d.radialAccelVariance = in.number("radialAccelVariance", 0);
-    d.tangentialAccel = in.number("tangentialAcceleration", 0);
-    d.tangentialAccelVariance = in.number("tangentialAccelVariance", 0);
-    d.maxRadius = in.number("maxRadius", 0);
-    d.maxRadiusVariance = in.number("maxRadiusVariance", 0);
-    d.minRadius = in.number("minRadius", 0);
-    d.minRadiusVariance = in.number("minRadiusVariance", 0);
-    d.rotatePerSecond = in.number("rotatePerSecond", 0);
-    d.rotatePerSecondVariance = in.number("rotatePerSecondVariance", 0);
-    d.startSize = in.number("startParticleSize", 0);
-    d.startSizeVariance = in.number("startParticleSizeVariance", 0);
-    d.endSize = in.number("finishParticleSize", d.startSize);
-    d.endSizeVariance = in.number("finishParticleSizeVariance", 0);
-    d.startColor = in.color("startColor");
-    d.startColorVariance = in.color("startColorVariance");
-    d.endColor = in.color("finishColor");
-    d.endColorVariance = in.color("finishColorVariance");
-    d.startSpin = in.number("rotationStart", 0);
-    d.startSpinVariance = in.number("rotationStartVariance", 0);
-    d.endSpin = in.number("rotationEnd", d.startSpin);
-    d.endSpinVariance = in.number("rotationEndVariance", 0);
-    d.blendSource = static_cast<int>(in.number("blendFuncSource", 770));
-    d.blendDestination = static_cast<int>(in.number("blendFuncDestination", 771));
-    d.textureFileName = in.text("textureFileName");
-    d.embeddedTexture = !in.text("textureImageData").empty();
-    if (!in.error().empty()) {
-        error = in.error();
-        return std::nullopt;
-    }
-    return d;
-}
-
-// ---- the embedded texture: base64 of a gzip (or zlib) packed picture file ----------------
-
-std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    std::vector<uint8_t> out;
-    out.reserve(text.size() * 3 / 4);
-    uint32_t bits = 0;
-    int count = 0;
-    for (char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        if (c == '=') break;
-        const int v = value(c);
-        if (v < 0) return std::nullopt;
-        bits = (bits << 6) | static_cast<uint32_t>(v);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out.push_back(static_cast<uint8_t>((bits >> count) & 0xff));
-        }
-    }
-    return out;
-}
-
-std::optional<std::vector<uint8_t>> inflatePacked(const std::vector<uint8_t>& packed) {
-    z_stream z{};
-    // 15 + 32: a zlib or gzip header, whichever the file has.
-    if (inflateInit2(&z, 15 + 32) != Z_OK) return std::nullopt;
-    std::vector<uint8_t> out(std::max<size_t>(packed.size() * 4, 4096));
-    z.next_in = const_cast<Bytef*>(packed.data());
-    z.avail_in = static_cast<uInt>(packed.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (z.total_out == out.size()) out.resize(out.size() * 2);
-        z.next_out = out.data() + z.total_out;
-        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
-        status = inflate(&z, Z_NO_FLUSH);
-    }
-    const size_t produced = z.total_out;
-    inflateEnd(&z);
-    if (status != Z_STREAM_END) return std::nullopt;
-    out.resize(produced);
-    return out;
-}
-
-std::unique_ptr<Picture> decodeEmbeddedPicture(std::string_view base64, const std::string& name, std::string& error) {
-    auto packed = decodeBase64(base64);
-    if (!packed || packed->empty()) {
-        error = "its textureImageData is not base64";
-        return nullptr;
-    }
-    // Packed data starts with the gzip (1f 8b) or zlib (78 xx) marker; anything else is taken as the file itself.
-    const bool isPacked = (*packed)[0] == 0x1f || (*packed)[0] == 0x78;
-    std::optional<std::vector<uint8_t>> file = isPacked ? inflatePacked(*packed) : packed;
-    if (!file) {
-        error = "its textureImageData does not unpack";
-        return nullptr;
-    }
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load_from_memory(file->data(), static_cast<int>(file->size()), &w, &h, &channels, 4);
-    if (pixels == nullptr) {
-        error = "its textureImageData is not a picture";
-        return nullptr;
-    }
-    auto pic = std::make_unique<Picture>();
-    pic->name = name;
-    pic->width = w;
-    pic->height = h;
-    pic->decoded = true;
-    pic->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
-    return pic;
-}
 
 // ---- simulation helpers ---------------------------------------------------------------
 
@@ -252,40 +34,23 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // ---- ParticleEmitter ----------------------------------------------------------------------
 
 std::unique_ptr<ParticleEmitter> ParticleEmitter::load(const std::string& path, Log& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const FileRead file = readRegularFile(path, kMostParticleFileBytes);
+    if (file.status == FileRead::Status::Missing) {
         log.warnOnce(path, "particle definition " + path + " is missing; the effect stays empty");
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, log);
+    if (!file.ok()) {
+        log.warnOnce(path, "particle definition " + path + " is refused (" + file.reason + "); the effect stays empty");
+        return nullptr;
+    }
+    return parse(file.data, path, log);
 }
 
 std::unique_ptr<ParticleEmitter> ParticleEmitter::parse(std::string_view xml, const std::string& name, Log& log) {
-    std::string error;
-    std::optional<PlistValues> values = readPlistDict(xml, error);
-    std::optional<ParticleDefinition> definition;
-    if (values) definition = readDefinition(*values, error);
-    if (!definition) {
-        log.warnOnce(name, "particle definition " + name + " is broken: " + error + "; the effect stays empty");
-        return nullptr;
-    }
-    auto emitter = std::make_unique<ParticleEmitter>(std::move(*definition), name);
-    if (!emitter->definition().embeddedTexture && emitter->textureName().empty())
-        log.warnOnce(name + "#texture", "particle definition " + name + " names no texture; a placeholder is drawn");
-    if (emitter->definition().embeddedTexture) {
-        std::string why;
-        auto picture = decodeEmbeddedPicture(values->at("textureImageData"), emitter->embeddedKey(), why);
-        if (picture) {
-            emitter->setEmbeddedPicture(std::move(picture));
-        } else {
-            const std::string& file = emitter->textureName();
-            log.warnOnce(name + "#texture",
-                         "particle definition " + name + ": " + why + "; " +
-                             (file.empty() ? "a placeholder is drawn" : "drawing " + file + " instead"));
-        }
-    }
+    std::optional<ParticleFile> file = readParticleFile(xml, name, log);
+    if (!file) return nullptr;
+    auto emitter = std::make_unique<ParticleEmitter>(std::move(file->definition), name);
+    if (file->embedded) emitter->setEmbeddedPicture(std::move(file->embedded));
     return emitter;
 }
 

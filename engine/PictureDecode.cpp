@@ -153,7 +153,10 @@ PicturePixels decodePicture(std::string_view bytes) {
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) {
-        out.error = std::string("its pixels cannot be decoded (") + stbi_failure_reason() + ")";
+        // The decoder's buffers ran past the budget: its packed data unpacks to more than its size needs.
+        const std::string why = stbi_failure_reason();
+        out.error = why == "outofmem" ? "its pixels cannot be decoded (they unpack to more than its size needs)"
+                                      : "its pixels cannot be decoded (" + why + ")";
         return out;
     }
     if (w != info.width || h != info.height) {

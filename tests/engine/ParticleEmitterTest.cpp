@@ -1,8 +1,6 @@
-// Particle definitions from property lists, and the simulation on the engine clock.
+// The particle simulation on the engine clock, and the particle system node.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,91 +16,16 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Trace.h"
+#include "support/ParticlePlist.h"
 
 using engine::ParticleDefinition;
 using engine::ParticleEmitter;
+using testing_support::oneParticle;
+using testing_support::plist;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-// A plist dict from key → value; values that parse as numbers are written as <real>.
-std::string plist(const std::map<std::string, std::string>& values) {
-    std::ostringstream out;
-    out << R"(<?xml version="1.0" encoding="UTF-8"?>)"
-        << "\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [key, value] : values) {
-        char* end = nullptr;
-        std::strtod(value.c_str(), &end);
-        const bool number = !value.empty() && end != nullptr && *end == '\0';
-        out << "\t<key>" << key << "</key>\n\t" << (number ? "<real>" : "<string>") << value
-            << (number ? "</real>" : "</string>") << "\n";
-    }
-    out << "</dict>\n</plist>\n";
-    return out.str();
-}
-
-// One particle that flies right at 100 units/s and falls under gravity, living 10 s.
-std::map<std::string, std::string> oneParticle() {
-    return {{"maxParticles", "1"},
-            {"particleLifespan", "10"},
-            {"emissionRate", "60"},
-            {"duration", "-1"},
-            {"speed", "100"},
-            {"angle", "0"},
-            {"gravityx", "0"},
-            {"gravityy", "-100"},
-            {"startParticleSize", "40"},
-            {"finishParticleSize", "10"},
-            {"startColorRed", "1"},
-            {"startColorAlpha", "1"},
-            {"finishColorRed", "1"},
-            {"finishColorAlpha", "0"},
-            {"rotationStart", "0"},
-            {"rotationEnd", "90"},
-            {"textureFileName", "p_dot.png"}};
-}
-
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const uint32_t n = (uint32_t(bytes[i]) << 16) | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
-                           (i + 2 < bytes.size() ? uint32_t(bytes[i + 2]) : 0);
-        out += abc[(n >> 18) & 63];
-        out += abc[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? abc[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? abc[n & 63] : '=';
-    }
-    return out;
-}
-
-std::vector<uint8_t> gzipped(const std::vector<uint8_t>& raw) {
-    z_stream z{};
-    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);  // + 16: a gzip header
-    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(raw.size())) + 32);
-    z.next_in = const_cast<Bytef*>(raw.data());
-    z.avail_in = static_cast<uInt>(raw.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-// A 2 × 2 PNG: red, green / blue, white.
-std::vector<uint8_t> tinyPng() {
-    const uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    std::vector<uint8_t> file;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* f = static_cast<std::vector<uint8_t>*>(ctx);
-            f->insert(f->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &file, 2, 2, 4, px, 8);
-    return file;
-}
 
 class ParticleEmitterTest : public ::testing::Test {
 protected:
@@ -123,140 +46,6 @@ protected:
     engine::Log log_;
     std::vector<std::string> warnings_;
 };
-
-// ---- reading definitions ---------------------------------------------------------------
-
-TEST_F(ParticleEmitterTest, ReadsEveryValueOfAGravityDefinition) {
-    auto values = oneParticle();
-    values.insert({{"sourcePositionVariancex", "6"},
-                   {"sourcePositionVariancey", "7"},
-                   {"radialAcceleration", "3"},
-                   {"tangentialAcceleration", "-4"},
-                   {"speedVariance", "5"},
-                   {"angleVariance", "180"},
-                   {"blendFuncSource", "770"},
-                   {"blendFuncDestination", "1"},
-                   {"startColorVarianceBlue", "0.25"}});
-    auto e = parse(plist(values));
-    ASSERT_TRUE(e);
-    const ParticleDefinition& d = e->definition();
-    EXPECT_EQ(d.mode, ParticleDefinition::Mode::Gravity);
-    EXPECT_EQ(d.maxParticles, 1);
-    EXPECT_FLOAT_EQ(d.duration, -1);
-    EXPECT_FLOAT_EQ(d.emissionRate, 60);
-    EXPECT_EQ(d.gravity, (engine::Vec2{0, -100}));
-    EXPECT_EQ(d.positionVariance, (engine::Vec2{6, 7}));
-    EXPECT_FLOAT_EQ(d.radialAccel, 3);
-    EXPECT_FLOAT_EQ(d.tangentialAccel, -4);
-    EXPECT_FLOAT_EQ(d.startSize, 40);
-    EXPECT_FLOAT_EQ(d.endSize, 10);
-    EXPECT_FLOAT_EQ(d.startColorVariance.b, 0.25f);
-    EXPECT_FLOAT_EQ(d.endSpin, 90);
-    EXPECT_EQ(e->blend(), engine::ParticleBlend::Additive);
-    EXPECT_EQ(e->textureName(), "p_dot.png");
-    EXPECT_EQ(e->embeddedPicture(), nullptr);
-    EXPECT_TRUE(warnings_.empty());
-}
-
-TEST_F(ParticleEmitterTest, WithoutAnEmissionRateAFullSystemIsKeptUp) {
-    auto values = oneParticle();
-    values.erase("emissionRate");
-    values["maxParticles"] = "60";
-    values["particleLifespan"] = "0.8";
-    auto e = parse(plist(values));
-    ASSERT_TRUE(e);
-    EXPECT_FLOAT_EQ(e->definition().emissionRate, 75);  // 60 particles / 0.8 s
-}
-
-TEST_F(ParticleEmitterTest, ReadsTheTextureStoredInTheFile) {
-    auto values = oneParticle();
-    values["textureImageData"] = base64(gzipped(tinyPng()));
-    auto e = parse(plist(values));
-    ASSERT_TRUE(e);
-    const engine::Picture* pic = e->embeddedPicture();
-    ASSERT_NE(pic, nullptr);
-    EXPECT_EQ(pic->width, 2);
-    EXPECT_EQ(pic->height, 2);
-    ASSERT_EQ(pic->rgba.size(), 16u);
-    EXPECT_EQ(pic->rgba[4 + 1], 255) << "top-right pixel is green";
-    EXPECT_EQ(pic->rgba[8 + 2], 255) << "bottom-left pixel is blue";
-    EXPECT_EQ(e->embeddedKey(), "p_test.plist#embedded");
-}
-
-TEST_F(ParticleEmitterTest, ABrokenStoredTextureFallsBackToTheNamedPicture) {
-    auto values = oneParticle();
-    values["textureImageData"] = base64({0x1f, 0x8b, 1, 2, 3, 4});  // a gzip header and nonsense
-    auto e = parse(plist(values));
-    ASSERT_TRUE(e) << "the effect still runs";
-    EXPECT_EQ(e->embeddedPicture(), nullptr);
-    EXPECT_EQ(e->textureName(), "p_dot.png");
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("p_test.plist"), std::string::npos);
-    EXPECT_NE(warnings_[0].find("p_dot.png instead"), std::string::npos);
-}
-
-TEST_F(ParticleEmitterTest, EveryParticleFileOfTheGameLoads) {
-    int files = 0, embedded = 0;
-    const std::string resources = std::string(PUPCARE_SOURCE_DIR) + "/resources";
-    for (const auto& entry : std::filesystem::directory_iterator(resources)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with("p_") || entry.path().extension() != ".plist") continue;
-        ++files;
-        auto e = ParticleEmitter::load(entry.path().string(), log_);
-        ASSERT_TRUE(e) << name;
-        EXPECT_GT(e->definition().maxParticles, 0) << name;
-        EXPECT_LE(e->definition().maxParticles, 150) << name;
-        EXPECT_GT(e->definition().life, 0) << name;
-        if (e->embeddedPicture() != nullptr) {
-            ++embedded;
-            EXPECT_GT(e->embeddedPicture()->width, 0) << name;
-        } else {
-            EXPECT_TRUE(std::filesystem::exists(resources + "/" + e->textureName()))
-                << name << ": " << e->textureName();
-        }
-    }
-    EXPECT_GE(files, 8);
-    EXPECT_GE(embedded, 1) << "the finger trail keeps its texture inside its file";
-    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
-}
-
-struct BrokenFile {
-    const char* name;
-    std::string text;
-    const char* reason;
-};
-
-class BrokenParticleFiles : public ParticleEmitterTest, public ::testing::WithParamInterface<BrokenFile> {};
-
-TEST_P(BrokenParticleFiles, GiveAClearWarningAndNoEffect) {
-    auto e = parse(GetParam().text, "p_broken.plist");
-    EXPECT_FALSE(e);
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("p_broken.plist is broken"), std::string::npos) << warnings_[0];
-    EXPECT_NE(warnings_[0].find(GetParam().reason), std::string::npos) << warnings_[0];
-}
-
-std::string withValue(const char* key, const char* value) {
-    auto v = oneParticle();
-    v[key] = value;
-    return plist(v);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenParticleFiles,
-                         ::testing::Values(BrokenFile{"NotXml", "this is not a plist {", "not valid XML"},
-                                           BrokenFile{"CutOff", plist(oneParticle()).substr(0, 200), "not valid XML"},
-                                           BrokenFile{"NoDict", "<plist version=\"1.0\"><array/></plist>", "<dict>"},
-                                           BrokenFile{"NotParticles", plist({{"CFBundleName", "Pup"}}),
-                                                      "not a particle definition"},
-                                           BrokenFile{"BadNumber", withValue("speed", "fast"), "speed is not a number"},
-                                           BrokenFile{"UnknownMode", withValue("emitterType", "2"), "emitterType 2"}),
-                         [](const auto& c) { return std::string(c.param.name); });
-
-TEST_F(ParticleEmitterTest, AMissingFileIsAWarningAndNoEffect) {
-    EXPECT_FALSE(ParticleEmitter::load("/nowhere/p_gone.plist", log_));
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("p_gone.plist is missing"), std::string::npos);
-}
 
 // ---- simulation ----------------------------------------------------------------------------
 

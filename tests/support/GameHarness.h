@@ -40,14 +40,14 @@ public:
     void launchApp();
 
     void runFrames(int n);
-    void runSeconds(double s);           // round(s * 60) frames
-    void runUntil(double t);             // until the clock reads t seconds
+    void runSeconds(double s);  // round(s * 60) frames
+    void runUntil(double t);    // until the clock reads t seconds
     double now() const { return static_cast<double>(frames_) / 60.0; }
 
     void touchDown(float x, float y);
     void touchMove(float x, float y);
     void touchUp(float x, float y);
-    void tap(float x, float y);          // down, one frame, up
+    void tap(float x, float y);  // down, one frame, up
     void pressBack();
 
     engine::Scene* scene() { return director().runningScene(); }
