@@ -9,11 +9,16 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/sdl/Warnings.h"
 
 namespace engine::sdl {
 
 namespace {
+
+// A font file of the game is about 100 KB; system fonts with many scripts reach
+// 20 MB. More than this is not a font a label needs.
+constexpr size_t kMostFontFileBytes = 32u << 20;
 
 bool isFontFileName(const std::string& name) {
     std::string ext = std::filesystem::path(name).extension().string();
@@ -108,10 +113,23 @@ TTF_Font* FontLibrary::open(const std::string& font, float size) {
     auto key = std::make_pair(path, points);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), points);
-    if (f == nullptr) warnOnce(path, "font file " + path + " cannot be opened: " + TTF_GetError());
+    TTF_Font* f = nullptr;
+    if (const std::string* bytes = fileBytes(path)) {
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, points);
+        if (f == nullptr) warnOnce(path, "font file " + path + " cannot be opened: " + TTF_GetError());
+    }
     fonts_.emplace(std::move(key), f);
     return f;
+}
+
+const std::string* FontLibrary::fileBytes(const std::string& path) {
+    auto it = files_.find(path);
+    if (it != files_.end()) return it->second ? &*it->second : nullptr;
+    FileRead file = readRegularFile(path, kMostFontFileBytes);
+    if (!file.ok()) warnOnce(path, "font file " + path + " is refused (" + file.reason + ")");
+    auto& slot = files_[path];
+    if (file.ok()) slot = std::move(file.data);
+    return slot ? &*slot : nullptr;
 }
 
 Size FontLibrary::measure(const std::string& text, const std::string& font, float size) {

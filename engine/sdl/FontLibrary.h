@@ -8,6 +8,7 @@
 // measured and drawn at design size and stretched with everything else.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,10 +38,14 @@ public:
 private:
     TTF_Font* open(const std::string& font, float size);
     std::string findSystemFont(const std::string& family) const;
+    // The bytes of a font file, read once and kept while its fonts are open (null when refused).
+    const std::string* fileBytes(const std::string& path);
 
     std::string resourceDir_;
     bool ready_ = false;
     std::map<std::string, std::string, std::less<>> paths_;
+    // Every font read from a file is closed (in the destructor) before its bytes go.
+    std::map<std::string, std::optional<std::string>> files_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 

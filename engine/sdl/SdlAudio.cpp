@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <optional>
+
+#include "engine/FileRead.h"
 #include "engine/sdl/Warnings.h"
 
 namespace engine::sdl {
@@ -10,6 +13,19 @@ namespace engine::sdl {
 namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 64;  // plenty for overlapping effects; past that an effect is skipped
+// The game's effects are a few kilobytes of MP3 and are decoded whole; its
+// music is streamed. Caps well above both keep a damaged file from taking the
+// game's memory.
+constexpr size_t kMostEffectFileBytes = 1u << 20;
+constexpr size_t kMostMusicFileBytes = 16u << 20;
+
+// The whole file, or a warning and nothing.
+std::optional<std::string> readSound(const char* kind, const std::string& path, size_t most) {
+    FileRead file = readRegularFile(path, most);
+    if (file.ok()) return std::move(file.data);
+    warnOnce(path, std::string(kind) + " " + path + " cannot be played (" + file.reason + "); it stays silent");
+    return std::nullopt;
+}
 }  // namespace
 
 void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -45,18 +61,31 @@ SdlAudio::~SdlAudio() {
 Mix_Chunk* SdlAudio::effect(const std::string& path) {
     auto it = effects_.find(path);
     if (it != effects_.end()) return it->second.get();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr)
-        warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+    Mix_Chunk* chunk = nullptr;
+    if (std::optional<std::string> bytes = readSound("sound", path, kMostEffectFileBytes)) {
+        // Decoded whole here, so the file's bytes are not needed afterwards.
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        if (chunk == nullptr)
+            warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+    }
     return effects_.emplace(path, chunk).first->second.get();
 }
 
 Mix_Music* SdlAudio::music(const std::string& path) {
     auto it = music_.find(path);
-    if (it != music_.end()) return it->second.get();
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
-    if (m == nullptr) warnOnce(path, "music " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
-    return music_.emplace(path, m).first->second.get();
+    if (it != music_.end()) return it->second.music.get();
+    Music& entry = music_[path];
+    if (std::optional<std::string> bytes = readSound("music", path, kMostMusicFileBytes)) {
+        // Music is decoded while it plays: its bytes live as long as it does.
+        entry.bytes = std::move(*bytes);
+        entry.music.reset(
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size())), 1));
+        if (!entry.music) {
+            warnOnce(path, "music " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+            entry.bytes.clear();
+        }
+    }
+    return entry.music.get();
 }
 
 void SdlAudio::playEffect(const std::string& path) {

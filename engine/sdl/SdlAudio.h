@@ -42,7 +42,11 @@ private:
         void operator()(Mix_Music* m) const;
     };
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> effects_;  // null: cannot be played
-    std::map<std::string, std::unique_ptr<Mix_Music, MusicDeleter>> music_;
+    struct Music {
+        std::string bytes;                               // the file, read while it plays: outlives music
+        std::unique_ptr<Mix_Music, MusicDeleter> music;  // null: cannot be played
+    };
+    std::map<std::string, Music> music_;
     int channels_ = 0;
 };
 

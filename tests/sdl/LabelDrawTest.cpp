@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -118,6 +119,18 @@ TEST_F(LabelDraw, FontNamesResolveToFilesOrTheBundledFont) {
     EXPECT_EQ(warningsAbout("No Such Family Anywhere"), 1);
     fonts.resolve("missing-font.ttf");
     EXPECT_EQ(warningsAbout("missing-font.ttf"), 1) << "warned once";
+}
+
+TEST_F(LabelDraw, AFontFileThatCannotBeAFontIsRefusedWithOneWarning) {
+    writeResource("f_huge.ttf", std::string((32u << 20) + 1, 'x'));
+    ASSERT_EQ(::mkfifo((resourceDir() + "/f_fifo.otf").c_str(), 0600), 0);
+    FontLibrary fonts(resourceDir());
+    const engine::Size huge = fonts.measure("Hi", "f_huge.ttf", 40);
+    EXPECT_EQ(huge, engine::estimateTextSize("Hi", 40)) << "no font: the size is estimated";
+    EXPECT_EQ(fonts.render("Hi", "f_huge.ttf", 40), nullptr);
+    EXPECT_EQ(warningsAbout("f_huge.ttf is refused (larger than 33554432 bytes)"), 1);
+    EXPECT_GT(fonts.measure("Hi", "f_fifo.otf", 40).height, 30) << "a FIFO is no font: the bundled one draws";
+    EXPECT_EQ(warningsAbout("f_fifo.otf"), 1);
 }
 
 }  // namespace

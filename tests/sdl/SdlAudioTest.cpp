@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlAudio.h"
@@ -65,6 +68,27 @@ TEST_F(SdlAudioTest, AMissingSoundIsSilentWithOneWarning) {
     ASSERT_EQ(warnings_.size(), 2u);
     EXPECT_NE(warnings_[0].find("m_gone.mp3"), std::string::npos);
     EXPECT_NE(warnings_[1].find("m_gone_music.mp3"), std::string::npos);
+}
+
+TEST_F(SdlAudioTest, WhatIsNotASoundFileIsSilentWithOneWarningAndNoWait) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "pupcare-sounds-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+    ASSERT_EQ(::mkfifo((dir / "m_fifo.mp3").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "m_zero.mp3");
+    std::ofstream(dir / "m_huge.mp3") << std::string((1u << 20) + 1, '\xff');
+    for (const char* name : {"m_fifo.mp3", "m_zero.mp3", "m_huge.mp3"}) {
+        const std::string path = (dir / name).string();
+        audio_->playEffect(path);
+        audio_->playMusic(path, true);
+    }
+    EXPECT_EQ(audio_->effectsPlaying(), 0);
+    EXPECT_FALSE(audio_->musicPlaying());
+    ASSERT_EQ(warnings_.size(), 3u) << "one warning a file, effect or music";
+    EXPECT_NE(warnings_[0].find("m_fifo.mp3 cannot be played (not a regular file)"), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[1].find("m_zero.mp3 cannot be played (not a regular file)"), std::string::npos) << warnings_[1];
+    EXPECT_NE(warnings_[2].find("m_huge.mp3 cannot be played (larger than 1048576 bytes)"), std::string::npos)
+        << warnings_[2];
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
