@@ -1,0 +1,90 @@
+#include "host/SessionRecorder.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/FileRead.h"
+#include "engine/Touch.h"
+#include "host/ProgramInfo.h"
+
+namespace host {
+
+namespace {
+
+constexpr size_t kStoreMaxBytes = 1 << 20;  // the store holds a few dozen small values
+
+// The shortest plain decimal that reads back as the same float: the replay touches the
+// very point the window gave the game.
+std::string number(float v) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// Frames as seconds: three decimals are a twentieth of a frame at most, so the runner's
+// rounding to whole frames gives back exactly this frame.
+std::string seconds(uint64_t frame) {
+    const uint64_t ms = (frame * 1000 + 30) / 60;  // rounded to the nearest millisecond
+    std::string s = std::to_string(ms / 1000) + ".";
+    const std::string fraction = std::to_string(1000 + ms % 1000);
+    return s + fraction.substr(1);
+}
+
+// A key the script language can hold as one word.
+bool writableKey(const std::string& key) {
+    if (key.empty() || key.front() == '#') return false;
+    for (unsigned char c : key)
+        if (c <= ' ' || c >= 0x7f) return false;
+    return true;
+}
+
+}  // namespace
+
+StoredValues storedValuesIn(const std::string& dataDir) {
+    const engine::FileRead read =
+        engine::readRegularFile(dataDir + "/" + engine::SettingsStore::kFileName, kStoreMaxBytes);
+    if (!read.ok()) return {};
+    return engine::SettingsStore::parse(read.data).value_or(StoredValues{});
+}
+
+void SessionRecorder::start(std::string_view firstScene, const StoredValues& stored) {
+    out_ << "# Pup Care " << kProgramVersion << ", played in a window and recorded with --record.\n"
+         << "# Replay it: pupcare --headless --script FILE --trace TRACE\n";
+    if (!firstScene.empty()) out_ << "scene " << firstScene << '\n';
+    for (const auto& [key, value] : stored) {
+        if (!writableKey(key)) {
+            out_ << "# left out: a stored key that is not one word\n";
+            continue;
+        }
+        if (value.isBool)
+            out_ << "set-bool " << key << (value.number != 0 ? " true\n" : " false\n");
+        else
+            out_ << "set-int " << key << ' ' << value.number << '\n';
+    }
+    out_.flush();
+}
+
+void SessionRecorder::keyReleased(uint64_t frame, int keyCode) {
+    line(frame, keyCode == engine::kKeyBack ? std::string("key back") : "key " + std::to_string(keyCode));
+}
+
+void SessionRecorder::finish(uint64_t frame) {
+    line(frame, "quit");
+    finished_ = true;
+}
+
+void SessionRecorder::touch(uint64_t frame, std::string_view command, engine::Vec2 p) {
+    line(frame, std::string(command) + ' ' + number(p.x) + ' ' + number(p.y));
+}
+
+void SessionRecorder::line(uint64_t frame, std::string_view text) {
+    if (finished_) return;
+    if (frame != lastAt_) {
+        out_ << "at " << seconds(frame) << '\n';
+        lastAt_ = frame;
+    }
+    out_ << text << '\n';
+    out_.flush();
+}
+
+}  // namespace host
