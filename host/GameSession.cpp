@@ -18,6 +18,12 @@ std::unique_ptr<GameSession> GameSession::launch(SessionConfig config, std::stri
     s->engine_ = std::make_unique<engine::Engine>(std::move(config.engine));
     s->engine_->trace().setOutput(config.trace);
     s->engine_->trace().setFrame(0);
+    for (const auto& [key, value] : config.storedAtStart) {
+        if (value.isBool)
+            s->engine_->store().setBool(key, value.number != 0);
+        else
+            s->engine_->store().setInt(key, value.number);
+    }
 
     AppDelegate& app = initNativeLibrary();
     if (first) app.setFirstScene(first, opener);

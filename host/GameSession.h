@@ -5,6 +5,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "engine/Engine.h"
@@ -15,6 +17,10 @@ struct SessionConfig {
     engine::EngineConfig engine;
     std::string firstScene;         // empty: the home screen
     std::ostream* trace = nullptr;  // where trace lines go, if anywhere
+    // Values written to the store before the first screen is built (screens read the saved
+    // game when they are created): the state a recorded session starts from, in the live
+    // session and in its replay alike, so both traces begin with the same store writes.
+    std::vector<std::pair<std::string, engine::SettingsStore::Value>> storedAtStart;
 };
 
 class GameSession {

@@ -10,6 +10,7 @@ const char* usageText() {
            "  --headless           run without window or audio device (with --script)\n"
            "  --script FILE        play a script of touches and waits on a virtual clock\n"
            "  --trace FILE         write the event trace there (default: standard output)\n"
+           "  --record FILE        write the window session as a script that replays it\n"
            "  --data-dir DIR       keep the saved game in DIR (by default the player's own;\n"
            "                       a scripted run without it gets a fresh folder, removed at exit)\n"
            "  --scene NAME         start on that screen instead of the home screen\n"
@@ -36,6 +37,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
         else if (arg == "--fullscreen") o.fullscreen = true;
         else if (arg == "--script") ok = value(o.scriptPath);
         else if (arg == "--trace") ok = value(o.tracePath);
+        else if (arg == "--record") ok = value(o.recordPath);
         else if (arg == "--data-dir") ok = value(o.dataDir);
         else if (arg == "--scene") ok = value(o.sceneName);
         else if (arg == "--resources") ok = value(o.resourceDir);
@@ -44,6 +46,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     }
     if (o.headless && o.scriptPath.empty() && !o.help && !o.version)
         return {std::nullopt, "--headless needs --script FILE"};
+    if (!o.recordPath.empty() && !o.scriptPath.empty())
+        return {std::nullopt, "--record records play in the window; a script is already a recording"};
     return {o, {}};
 }
 

@@ -14,6 +14,7 @@ struct Options {
     bool showTouchAreas = false;  // QA: the box of every touch target over the game
     std::string scriptPath;
     std::string tracePath;
+    std::string recordPath;   // window mode: the session written there as a script
     std::string dataDir;      // empty: the player's data folder (a scripted run: a temporary one)
     std::string sceneName;    // empty: the home screen
     std::string resourceDir;  // empty: found from the program's own folder (host/ResourceLocation.h)

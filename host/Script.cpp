@@ -85,6 +85,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"shot", {K::Shot, "w"}},
         {"dump", {K::Dump, ""}},
         {"quit", {K::Quit, ""}},
+        {"scene", {K::Scene, "w"}},
     };
     return table;
 }
@@ -200,6 +201,11 @@ std::string parseLine(const std::vector<std::string>& w, Command& c) {
     return why;
 }
 
+bool givesStartingState(Command::Kind kind) {
+    using K = Command::Kind;
+    return kind == K::Scene || kind == K::SetInt || kind == K::SetBool;
+}
+
 // The frame the script's clock reads after the command.
 int64_t frameAfter(const Command& c, int64_t frame) {
     using K = Command::Kind;
@@ -237,8 +243,15 @@ std::string excerpt(std::string_view text, size_t maxBytes) {
     return out;
 }
 
+size_t startingCommands(const std::vector<Command>& commands) {
+    size_t n = 0;
+    while (n < commands.size() && givesStartingState(commands[n].kind)) ++n;
+    return n;
+}
+
 ScriptParse parseScript(std::string_view text) {
     ScriptParse result;
+    bool begun = false, sceneGiven = false;  // for the starting lines at the top
     int lineNo = 0;
     int64_t frame = 0;
     size_t start = 0;
@@ -263,6 +276,12 @@ ScriptParse parseScript(std::string_view text) {
         Command c;
         c.line = lineNo;
         if (const std::string why = parseLine(w, c); !why.empty()) return fail(why);
+        if (c.kind == Command::Kind::Scene) {
+            if (begun) return fail("'scene' (the first screen) stands only at the top, before anything happens");
+            if (sceneGiven) return fail("a second 'scene'");
+            sceneGiven = true;
+        }
+        begun = begun || !givesStartingState(c.kind);
         frame = frameAfter(c, frame);
         if (frame > kLongestScriptFrames)
             return fail("the script would run past " + seconds(kLongestScriptSeconds) + " of game time");

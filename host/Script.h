@@ -8,6 +8,10 @@
 // most kLongestScriptSeconds, a drag at most kLongestDragSeconds, a rub at
 // most kMostRubMoves moves, and the whole script at most kLongestScriptSeconds
 // of game time.
+//
+// The lines at the very top, before any other command, may give the state the
+// game starts from: `scene NAME` (the first screen) and `set-int` / `set-bool`
+// (what the saved game holds). A recorded window session starts that way.
 
 #include <cmath>
 #include <cstdint>
@@ -40,7 +44,8 @@ struct Command {
         SetBool,
         Shot,
         Dump,
-        Quit
+        Quit,
+        Scene
     };
     Kind kind = Kind::Quit;
     int line = 0;
@@ -49,7 +54,7 @@ struct Command {
     float x2 = 0, y2 = 0;  // drag end
     int count = 0;         // rub moves, key code, int value
     bool flag = false;     // set-bool value
-    std::string text;      // key name, file
+    std::string text;      // key name, file, screen
 };
 
 struct ScriptParse {
@@ -58,6 +63,9 @@ struct ScriptParse {
 };
 
 ScriptParse parseScript(std::string_view text);
+
+// How many commands at the top give the state the game starts from (scene, set-int, set-bool).
+size_t startingCommands(const std::vector<Command>& commands);
 
 // A piece of untrusted text fit to print: at most maxBytes of it, bytes that
 // are not printable written as \xNN, and "..." where it was cut.

@@ -41,8 +41,8 @@ private:
 
 class Runner {
 public:
-    Runner(GameSession& s, std::ostream& err, const FrameObserver& afterEachFrame)
-        : session_(s), err_(err), afterEachFrame_(afterEachFrame) {}
+    Runner(GameSession& s, std::ostream& err, const FrameObserver& afterEachFrame, bool showTouchAreas)
+        : session_(s), err_(err), afterEachFrame_(afterEachFrame), showTouchAreas_(showTouchAreas) {}
 
     void frames(int64_t n) {
         for (int64_t i = 0; i < n && !ended(); ++i) {
@@ -119,13 +119,15 @@ public:
                 break;
             case K::Quit:
                 return false;
+            case K::Scene:  // only among the starting lines, which are taken before launch
+                break;
         }
         return !ended();
     }
 
 private:
     void shot(const Command& c) {
-        if (!renderer_) renderer_ = createOffscreenRenderer(session_.engine());
+        if (!renderer_) renderer_ = createOffscreenRenderer(session_.engine(), showTouchAreas_);
         std::string error = "not supported in this build";
         if (!renderer_ || !renderer_->screenshot(session_.engine().director(), c.text, error))
             err_ << "line " << c.line << ": shot " << excerpt(c.text, 200) << ": " << excerpt(error, 200) << '\n';
@@ -145,6 +147,7 @@ private:
     GameSession& session_;
     std::ostream& err_;
     const FrameObserver& afterEachFrame_;
+    bool showTouchAreas_;
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
@@ -171,15 +174,23 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
     config.engine.dataDir = temporary ? temporary->path() : options.dataDir;
     config.firstScene = options.sceneName;
     config.trace = &trace;
+    // The lines at the top are the state the game starts from; --scene wins over the script's.
+    const size_t starting = startingCommands(parsed.commands);
+    for (size_t i = 0; i < starting; ++i) {
+        const Command& c = parsed.commands[i];
+        if (c.kind == Command::Kind::Scene && options.sceneName.empty()) config.firstScene = c.text;
+        if (c.kind == Command::Kind::SetInt) config.storedAtStart.push_back({c.text, {false, c.count}});
+        if (c.kind == Command::Kind::SetBool) config.storedAtStart.push_back({c.text, {true, c.flag ? 1 : 0}});
+    }
     std::string error;
     auto session = GameSession::launch(std::move(config), error);
     if (!session) {
         err << "pupcare: " << error << '\n';
         return 2;
     }
-    Runner runner(*session, err, afterEachFrame);
-    for (const Command& c : parsed.commands)
-        if (!runner.execute(c)) break;
+    Runner runner(*session, err, afterEachFrame, options.showTouchAreas);
+    for (size_t i = starting; i < parsed.commands.size(); ++i)
+        if (!runner.execute(parsed.commands[i])) break;
     return 0;
 }
 

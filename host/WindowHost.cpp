@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "engine/Touch.h"
 #include "engine/sdl/FontLibrary.h"
@@ -15,6 +16,7 @@
 #include "engine/sdl/TouchAreaOverlay.h"
 #include "engine/sdl/WindowRenderer.h"
 #include "host/GameSession.h"
+#include "host/SessionRecorder.h"
 
 namespace host {
 
@@ -59,26 +61,36 @@ engine::sdl::UniqueRenderer makeRenderer(SDL_Window* window) {
 
 void WindowGame::apply(const engine::sdl::WindowEvent& e) {
     using K = engine::sdl::WindowEvent::Kind;
+    // Inputs are written with the frames run before them; the game drops touches and keys
+    // while in the background, and so does the replay.
+    const uint64_t frame = session_.frameCount();
     switch (e.kind) {
         case K::Quit:
             session_.engine().director().end();
             break;
         case K::Background:
-            session_.enterBackground();
+            if (session_.enterBackground() && recorder_) recorder_->background(frame);
             break;
         case K::Foreground:
-            if (session_.enterForeground()) resumed_ = true;
+            if (session_.enterForeground()) {
+                resumed_ = true;
+                if (recorder_) recorder_->foreground(frame);
+            }
             break;
         case K::TouchDown:
+            if (recorder_) recorder_->touchDown(frame, e.point);
             session_.touchDown(e.point);
             break;
         case K::TouchMove:
+            if (recorder_) recorder_->touchMove(frame, e.point);
             session_.touchMove(e.point);
             break;
         case K::TouchUp:
+            if (recorder_) recorder_->touchUp(frame, e.point);
             session_.touchUp(e.point);
             break;
         case K::Back:
+            if (recorder_) recorder_->keyReleased(frame, engine::kKeyBack);
             session_.keyReleased(engine::kKeyBack);
             break;
         default:
@@ -136,6 +148,21 @@ int runWindow(const Options& options, std::ostream& err) {
         }
         config.trace = &traceFile;
     }
+    // The recording starts from the saved game as the game is about to find it.
+    std::ofstream recordFile;
+    std::optional<SessionRecorder> recorder;
+    if (!options.recordPath.empty()) {
+        recordFile.open(options.recordPath);
+        if (!recordFile) {
+            err << "pupcare: cannot write the recording " << options.recordPath << '\n';
+            return 1;
+        }
+        const StoredValues stored = storedValuesIn(config.engine.dataDir);
+        recorder.emplace(recordFile);
+        recorder->start(options.sceneName, stored);
+        // Written back as the replay writes them, so that both traces start alike.
+        for (const auto& [key, value] : stored) config.storedAtStart.emplace_back(key, value);
+    }
     std::string error;
     auto session = GameSession::launch(std::move(config), error);
     if (!session) {
@@ -147,7 +174,7 @@ int runWindow(const Options& options, std::ostream& err) {
     engine::Director& director = session->engine().director();
     engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, accelerated);
     if (options.showTouchAreas) renderer.setOverlay(engine::sdl::makeTouchAreaOverlay());
-    WindowGame game(*session);
+    WindowGame game(*session, recorder ? &*recorder : nullptr);
     engine::sdl::WindowEventTranslator translator(director.designSize());
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window.get(), &windowW, &windowH);
@@ -186,6 +213,7 @@ int runWindow(const Options& options, std::ostream& err) {
         else if (now - nextFrame > interval)
             nextFrame = now;  // fell behind: do not rush to catch up
     }
+    if (recorder) recorder->finish(session->frameCount());
     return 0;
 }
 

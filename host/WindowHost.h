@@ -9,6 +9,8 @@
 
 namespace host {
 
+class SessionRecorder;
+
 // Opens the window and plays until it is closed or the game ends. Returns the
 // exit status: 0 when the game ended, 1 without a display, 2 for a bad setting.
 int runWindow(const Options& options, std::ostream& err);
@@ -19,7 +21,9 @@ int runWindow(const Options& options, std::ostream& err);
 // the game the way the exit dialog's yes button does.
 class WindowGame {
 public:
-    explicit WindowGame(GameSession& session) : session_(session) {}
+    // With a recorder, every input that reaches the game is also written down.
+    explicit WindowGame(GameSession& session, SessionRecorder* recorder = nullptr)
+        : session_(session), recorder_(recorder) {}
 
     void apply(const engine::sdl::WindowEvent& event);
     bool inBackground() const { return session_.inBackground(); }
@@ -32,6 +36,7 @@ public:
 
 private:
     GameSession& session_;
+    SessionRecorder* recorder_;
     bool resumed_ = false;
 };
 

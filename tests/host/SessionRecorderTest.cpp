@@ -43,8 +43,8 @@ TEST(SessionRecorder, InputsComeBackOnTheirFramesAtTheirPoints) {
         {61, K::Key, {}},
         {12345, K::Background, {}},
         {12345, K::Foreground, {}},
-        {215999, K::Down, {1.0f / 3, 2}},
-        {216000, K::Up, {1.0f / 3, 2}},
+        {214999, K::Down, {1.0f / 3, 2}},
+        {215000, K::Up, {1.0f / 3, 2}},
     };
     std::ostringstream out;
     SessionRecorder recorder(out);
@@ -70,8 +70,8 @@ TEST(SessionRecorder, InputsComeBackOnTheirFramesAtTheirPoints) {
                 break;
         }
     }
-    recorder.finish(216003);
-    recorder.touchDown(216010, {1, 1});  // after the end: not written
+    recorder.finish(215003);
+    recorder.touchDown(215010, {1, 1});  // after the end: not written
 
     int64_t frame = 0;
     size_t next = 0;
@@ -81,7 +81,7 @@ TEST(SessionRecorder, InputsComeBackOnTheirFramesAtTheirPoints) {
             continue;
         }
         if (c.kind == K::Quit) {
-            EXPECT_EQ(frame, 216003);
+            EXPECT_EQ(frame, 215003);
             EXPECT_EQ(next, std::size(inputs));
             continue;
         }

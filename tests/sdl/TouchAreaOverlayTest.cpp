@@ -1,8 +1,16 @@
 // The touch-area overlay: a see-through box with a solid border over every place a touch would
 // act on (menu items that take a press, areas a screen lists), nothing elsewhere, nothing for
-// items that take no press, and nothing while a transition plays.
+// items that take no press, and nothing while a transition plays; the scripted runner's shots
+// show it when asked.
 
+#include <stb/stb_image.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -10,6 +18,8 @@
 #include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/sdl/TouchAreaOverlay.h"
+#include "host/Options.h"
+#include "host/ScriptRunner.h"
 #include "sdl/RenderFixture.h"
 
 using namespace engine;
@@ -100,4 +110,52 @@ TEST_F(TouchAreaOverlayTest, ShowsInScreenshots) {
     const std::string path = resourceDir() + "/shot.png";
     ASSERT_TRUE(renderer().screenshot(director(), path, error)) << error;
     EXPECT_TRUE(colorNear(read(151, 100), under(kGreen, 230), 6));
+}
+
+// ---- in the scripted runner's shots ----------------------------------------------------------
+
+namespace {
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+};
+
+Shot shotOfTheHomeScreen(const std::string& dir, bool showTouchAreas) {
+    host::Options o;
+    o.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
+    o.dataDir = dir;
+    o.showTouchAreas = showTouchAreas;
+    const std::string path = dir + (showTouchAreas ? "/with.png" : "/without.png");
+    std::ostringstream trace, err;
+    EXPECT_EQ(host::runScriptText("at 4.5\nshot " + path + "\n", o, trace, err), 0) << err.str();
+    Shot p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &channels, 4);
+    if (data != nullptr) p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
+    stbi_image_free(data);
+    return p;
+}
+
+}  // namespace
+
+TEST(TouchAreasInShots, TheOverlayOnlyTintsTheTargetsMagenta) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "pupcare-areas-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const Shot plain = shotOfTheHomeScreen(tmpl, false), boxed = shotOfTheHomeScreen(tmpl, true);
+    ASSERT_EQ(plain.rgba.size(), boxed.rgba.size());
+    ASSERT_FALSE(plain.rgba.empty());
+    size_t changed = 0;
+    for (size_t i = 0; i < plain.rgba.size(); i += 4) {
+        if (std::equal(&plain.rgba[i], &plain.rgba[i + 3], &boxed.rgba[i])) continue;
+        ++changed;
+        // Magenta over the picture: red and blue never drop, green never rises.
+        ASSERT_GE(boxed.rgba[i], plain.rgba[i]) << "pixel " << i / 4;
+        ASSERT_LE(boxed.rgba[i + 1], plain.rgba[i + 1]) << "pixel " << i / 4;
+        ASSERT_GE(boxed.rgba[i + 2], plain.rgba[i + 2]) << "pixel " << i / 4;
+    }
+    // The home screen's four buttons: some thousands of pixels, far from the whole screen.
+    EXPECT_GT(changed, 4000u);
+    EXPECT_LT(changed, plain.rgba.size() / 4 / 4);
+    std::filesystem::remove_all(tmpl);
 }
