@@ -28,8 +28,9 @@ set(PUPCARE_SCREENSHOT_BASE_URL "https://pupcare.example/screenshots" CACHE STRI
     "Web address where the files of packaging/screenshots/ are published")
 set(PUPCARE_PACKAGE_MAINTAINER "Pup Care Studio <packages@pupcare.example>" CACHE STRING
     "Maintainer line of the Debian package")
-configure_file(packaging/com.pupcare.game.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/com.pupcare.game.metainfo.xml @ONLY)
+include(cmake/Metainfo.cmake)
+pupcare_write_metainfo(${CMAKE_SOURCE_DIR}/packaging/com.pupcare.game.metainfo.xml.in
+                       ${CMAKE_BINARY_DIR}/packaging/com.pupcare.game.metainfo.xml)
 
 install(TARGETS pupcare RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The icon pictures live beside the game's pictures (the asset pipeline makes them) but belong
@@ -68,6 +69,9 @@ if(PUPCARE_TESTS)
   enable_testing()
   add_test(NAME Packaging.MetadataValidates
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/metadata.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  add_test(NAME Packaging.MetainfoKeepsSettingsAsText
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/metainfo-test
+                   -P ${CMAKE_SOURCE_DIR}/tests/cmake/MetainfoTest.cmake)
   add_test(NAME Packaging.InstalledTreeMovesAndPlays
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/moved_install.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
                    ${PROJECT_VERSION})
