@@ -2,20 +2,13 @@
 // The scripted headless runner: plays a script of touches, keys and waits on a
 // virtual clock of exactly 1/60 s a frame, so a script always gives the same trace.
 
-#include <functional>
 #include <ostream>
 #include <string>
 
 #include "host/Options.h"
-
-namespace engine {
-class Engine;
-}
+#include "host/ScriptPlayer.h"
 
 namespace host {
-
-// Called after every frame the script runs (QA checks in tests look at the game there).
-using FrameObserver = std::function<void(engine::Engine&)>;
 
 // Returns the process exit status: 0 when the script ran, 2 for a bad script
 // or setting, 1 when a file could not be opened.

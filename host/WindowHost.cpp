@@ -16,6 +16,7 @@
 #include "engine/sdl/TouchAreaOverlay.h"
 #include "engine/sdl/WindowRenderer.h"
 #include "host/GameSession.h"
+#include "host/GlDriverPin.h"
 #include "host/SessionRecorder.h"
 
 namespace host {
@@ -119,6 +120,7 @@ int runWindow(const Options& options, std::ostream& err) {
         err << "pupcare: cannot draw in the window: " << SDL_GetError() << '\n';
         return 1;
     }
+    keepGlDriversLoaded();  // the renderer has loaded them
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer.get(), &info);
     const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;

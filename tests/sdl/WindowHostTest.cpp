@@ -154,6 +154,52 @@ TEST(WindowProgram, RunsInAWindowAndEndsWithZeroWhenClosed) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// An X server of its own for one test (Xvfb picks a free display), or none where Xvfb is missing.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x800x24",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes the display number once it accepts clients; nothing means it did not start.
+        char buf[16] = {};
+        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& name() const { return display_; }  // empty without one
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// Under a real X server SDL draws through the system's GL driver, which the
+// driver unloads at exit; the sanitizer build must still end clean.
+TEST(WindowProgram, UnderAnXServerItEndsCleanWithoutALeakReport) {
+    if (system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const ProgramRun r = runProgram("DISPLAY=" + display.name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+                                    "--scene Scene_Loading", true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
+}
+
 TEST(WindowProgram, AnUnknownSceneIsABadSetting) {
     const ProgramRun r = runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "--scene Scene_Nowhere", false);
     EXPECT_EQ(r.status, 2);
