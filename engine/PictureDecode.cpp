@@ -2,92 +2,9 @@
 
 #include <climits>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
-namespace engine {
-
-namespace {
-
-// ---- the decoder's memory, bounded per picture -----------------------------------------
-
-// What one decode may hold at once. The decoder's own buffers are counted, so a
-// packed stream that unpacks to far more than the header promised fails inside
-// the decoder instead of growing until the machine runs out of memory.
-struct DecodeBudget {
-    size_t limit = 0;
-    size_t used = 0;
-};
-
-thread_local DecodeBudget* tBudget = nullptr;
-
-// Sets the budget for the decodes run while it lives (on this thread).
-class BudgetScope {
-public:
-    explicit BudgetScope(size_t limit) : previous_(tBudget) {
-        budget_.limit = limit;
-        tBudget = &budget_;
-    }
-    ~BudgetScope() { tBudget = previous_; }
-    BudgetScope(const BudgetScope&) = delete;
-    BudgetScope& operator=(const BudgetScope&) = delete;
-    bool exhausted(size_t asked) const { return asked > budget_.limit - budget_.used; }
-
-private:
-    DecodeBudget budget_;
-    DecodeBudget* previous_;
-};
-
-// Each block carries its size in front, so that a free can give it back to the budget.
-constexpr size_t kBlockHeader = alignof(std::max_align_t);
-
-size_t blockSize(void* p) {
-    size_t size = 0;
-    std::memcpy(&size, static_cast<unsigned char*>(p) - kBlockHeader, sizeof size);
-    return size;
-}
-
-void* budgetedRealloc(void* old, size_t size) {
-    const size_t oldSize = old != nullptr ? blockSize(old) : 0;
-    DecodeBudget* budget = tBudget;
-    if (size > SIZE_MAX - kBlockHeader) return nullptr;
-    if (budget != nullptr && size > oldSize && size - oldSize > budget->limit - budget->used) return nullptr;
-    void* base = old != nullptr ? static_cast<unsigned char*>(old) - kBlockHeader : nullptr;
-    void* grown = std::realloc(base, size + kBlockHeader);
-    if (grown == nullptr) return nullptr;
-    if (budget != nullptr) budget->used = budget->used - oldSize + size;
-    std::memcpy(grown, &size, sizeof size);
-    return static_cast<unsigned char*>(grown) + kBlockHeader;
-}
-
-void budgetedFree(void* p) {
-    if (p == nullptr) return;
-    const size_t size = blockSize(p);
-    if (tBudget != nullptr) tBudget->used -= std::min(size, tBudget->used);
-    std::free(static_cast<unsigned char*>(p) - kBlockHeader);
-}
-
-}  // namespace
-
-}  // namespace engine
-
-// The decoder itself, compiled here and private to this file: only the two
-// formats the game uses, no file access of its own, every allocation counted.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MALLOC(size) ::engine::budgetedRealloc(nullptr, size)
-#define STBI_REALLOC(p, size) ::engine::budgetedRealloc(p, size)
-#define STBI_FREE(p) ::engine::budgetedFree(p)
-// The decoder casts the results of these macros its own way.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "engine/StbPictureCodec.h"
 
 namespace engine {
 
@@ -103,7 +20,45 @@ size_t budgetFor(size_t fileBytes, int width, int height) {
            kDecodeSlack;
 }
 
-const unsigned char* bytesOf(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+// The decoder fills a 256-entry table from the code counts of each Huffman
+// table without checking their sum, so a damaged JPEG could write past it.
+// Every byte pair that could be read as a "define Huffman table" marker is
+// checked the way the decoder would read it (past the end it reads zeros).
+bool jpegHuffmanTablesFit(std::string_view bytes) {
+    auto at = [&](size_t i) -> unsigned { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+    for (size_t marker = bytes.find("\xff\xc4"); marker != std::string_view::npos;
+         marker = bytes.find("\xff\xc4", marker + 1)) {
+        size_t pos = marker + 2;
+        long left = static_cast<long>(at(pos) << 8 | at(pos + 1)) - 2;
+        pos += 2;
+        while (left > 0 && pos < bytes.size()) {
+            unsigned codes = 0;
+            for (size_t i = 1; i <= 16; ++i) codes += at(pos + i);
+            if (codes > 256) return false;
+            pos += 17 + codes;
+            left -= 17 + static_cast<long>(codes);
+        }
+    }
+    return true;
+}
+
+// The decoder copies a PNG's first pixel data chunk into a buffer it has not
+// made yet when that chunk is empty (a copy to a null pointer). Encoders do
+// not write such files; they are refused.
+bool pngStartsWithEmptyPixelChunk(std::string_view bytes) {
+    auto be32 = [&](size_t i) {
+        uint32_t v = 0;
+        for (size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(bytes[i + k]);
+        return v;
+    };
+    for (size_t pos = 8; pos + 8 <= bytes.size();) {
+        const uint32_t length = be32(pos);
+        if (bytes.substr(pos + 4, 4) == "IDAT") return length == 0;
+        if (length > bytes.size()) return false;
+        pos += 12 + static_cast<size_t>(length);
+    }
+    return false;
+}
 
 std::string sideText(int width, int height) { return std::to_string(width) + " × " + std::to_string(height); }
 
@@ -128,11 +83,15 @@ PictureInfo readPictureInfo(std::string_view bytes) {
         info.error = "it is too large a file";
         return info;
     }
-    int channels = 0;
-    BudgetScope budget(kDecodeSlack);
-    if (stbi_info_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &info.width, &info.height, &channels) !=
-            1 ||
-        info.width <= 0 || info.height <= 0) {
+    if (info.format == PictureFormat::Jpeg && !jpegHuffmanTablesFit(bytes)) {
+        info.error = "its Huffman tables are damaged";
+        return info;
+    }
+    if (info.format == PictureFormat::Png && pngStartsWithEmptyPixelChunk(bytes)) {
+        info.error = "its first pixel data chunk is empty";
+        return info;
+    }
+    if (!stb::readSize(bytes, kDecodeSlack, info.width, info.height) || info.width <= 0 || info.height <= 0) {
         info.error = "its header cannot be read";
         return info;
     }
@@ -149,25 +108,19 @@ PicturePixels decodePicture(std::string_view bytes) {
         out.error = info.error;
         return out;
     }
-    BudgetScope budget(budgetFor(bytes.size(), info.width, info.height));
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (pixels == nullptr) {
-        // The decoder's buffers ran past the budget: its packed data unpacks to more than its size needs.
-        const std::string why = stbi_failure_reason();
+    std::string why;
+    if (!stb::decodeRgba(bytes, budgetFor(bytes.size(), info.width, info.height), out.width, out.height, out.rgba,
+                         why)) {
+        // Past the budget: its packed data unpacks to more than a picture of its size needs.
         out.error = why == "outofmem" ? "its pixels cannot be decoded (they unpack to more than its size needs)"
                                       : "its pixels cannot be decoded (" + why + ")";
+        out.rgba.clear();
         return out;
     }
-    if (w != info.width || h != info.height) {
-        stbi_image_free(pixels);
+    if (out.width != info.width || out.height != info.height) {
+        out = PicturePixels{};
         out.error = "its pixels do not match its header";
-        return out;
     }
-    out.width = w;
-    out.height = h;
-    out.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
     return out;
 }
 

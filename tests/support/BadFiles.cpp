@@ -103,6 +103,22 @@ std::string jpegClaiming(uint16_t width, uint16_t height) {
     return file;
 }
 
+std::string jpegWithOverfullHuffmanTable() {
+    std::string file = jpegOf(16, 16);
+    const size_t dht = file.find("\xff\xc4");
+    if (dht == std::string::npos) return file;
+    for (size_t i = 0; i < 16; ++i) file[dht + 5 + i] = '\xff';  // after marker, length and table class
+    return file;
+}
+
+std::string pngWithEmptyFirstPixelChunk() {
+    std::string file = pngOf(4, 4);
+    const size_t idat = file.find("IDAT");
+    if (idat == std::string::npos) return file;
+    file.insert(idat - 4, pngChunk("IDAT", ""));  // before the real chunk's length field
+    return file;
+}
+
 std::string tgaClaiming(uint16_t width, uint16_t height) {
     std::string file(18, '\0');
     file[2] = 2;  // uncompressed true colour

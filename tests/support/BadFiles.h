@@ -22,6 +22,12 @@ std::string pngClaiming(uint32_t width, uint32_t height, size_t zeros);
 // A JPEG whose frame header is rewritten to say width × height.
 std::string jpegClaiming(uint16_t width, uint16_t height);
 
+// A JPEG whose first Huffman table claims 16 × 255 codes, more than the 256 a table holds.
+std::string jpegWithOverfullHuffmanTable();
+
+// A good PNG with an empty pixel data chunk before its real one.
+std::string pngWithEmptyFirstPixelChunk();
+
 // An uncompressed true-colour TGA header claiming width × height, with a few pixels.
 std::string tgaClaiming(uint16_t width, uint16_t height);
 
