@@ -18,6 +18,9 @@ pupcare_test_packages=(
   xvfb xauth xdotool
 )
 
+# The fuzz harnesses (scripts/fuzz.sh, also run briefly by the tests): clang and its libFuzzer runtime.
+pupcare_fuzz_packages=(clang libclang-rt-dev)
+
 pupcare_ensure_packages() {
   local missing=()
   local p

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-pupcare_ensure_packages "${pupcare_test_packages[@]}"
+pupcare_ensure_packages "${pupcare_test_packages[@]}" "${pupcare_fuzz_packages[@]}"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPUPCARE_WERROR=ON -DPUPCARE_SANITIZE=ON \
   -DPUPCARE_TESTS=ON -DPUPCARE_BENCH=ON >/dev/null
 cmake --build build-test
