@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/PictureDecode.h"
 #include "support/BadFiles.h"
 
@@ -80,3 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPicture{"OnlySignature", std::string("\x89PNG\r\n\x1a\n", 8), "header cannot be read"},
         RefusedPicture{"CutJpeg", ts::jpegOf(40, 40).substr(0, 300), "cannot be decoded"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// The fuzzers' kept inputs, some of which once made the decoder misbehave: each
+// is refused or decoded consistently in this build too.
+TEST(PictureDecode, EveryKeptFuzzInputIsDecodedOrRefused) {
+    int files = 0, decoded = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(PUPCARE_SOURCE_DIR) + "/fuzz/corpus/pictures")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const engine::PicturePixels px = decodePicture(bytes.str());
+        ++files;
+        if (!px.ok()) continue;
+        ++decoded;
+        EXPECT_EQ(px.rgba.size(), size_t(px.width) * px.height * 4) << entry.path();
+    }
+    EXPECT_GE(files, 10);
+    EXPECT_GE(decoded, 9) << "the good seeds decode";
+}
