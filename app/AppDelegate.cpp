@@ -36,6 +36,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { engine::director().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    engine::director().stopAnimation();
+    engine::store().flush();  // an app in the background may be ended without another word
+}
 
 void AppDelegate::applicationWillEnterForeground() { engine::director().startAnimation(); }

@@ -26,10 +26,14 @@ Engine::Engine(EngineConfig config)
       director_(actions_, events_, trace_) {
     currentEngine = this;
     log_.setQuiet(config.quietLog);
-    if (!config.dataDir.empty()) store_.open(config.dataDir);
+    trace_.setOutput(config.traceOutput);
+    if (!config.dataDir.empty()) store_.open(config.dataDir, std::move(config.settingsSaving));
 }
 
-Engine::~Engine() { currentEngine = previous_; }
+Engine::~Engine() {
+    store_.flush();  // quitting: everything set so far is on disk before the program ends
+    currentEngine = previous_;
+}
 
 Engine& Engine::current() {
     assert(currentEngine != nullptr && "an Engine must exist before nodes are made");

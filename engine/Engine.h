@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/ActionManager.h"
@@ -27,12 +28,14 @@ using TextMeasure = std::function<Size(const std::string& text, const std::strin
 Size estimateTextSize(const std::string& text, float fontSize);
 
 struct EngineConfig {
-    std::string resourceDir;                 // where pictures, sounds and fonts live
-    std::string dataDir;                     // the settings store's folder; empty keeps it in memory
-    std::unique_ptr<AudioBackend> audio;     // silent when null
-    std::unique_ptr<UrlBackend> urls;        // opens nothing when null
-    std::unique_ptr<AdsBackend> ads;         // the desktop stand-in when null
-    TextMeasure textMeasure;                 // estimates when empty; set before the first screen is made
+    std::string resourceDir;              // where pictures, sounds and fonts live
+    std::string dataDir;                  // the settings store's folder; empty keeps it in memory
+    SettingsSavingConfig settingsSaving;  // how saves reach the disk (SettingsWriter.h)
+    std::ostream* traceOutput = nullptr;  // set before the store opens, so its warnings are traced
+    std::unique_ptr<AudioBackend> audio;  // silent when null
+    std::unique_ptr<UrlBackend> urls;     // opens nothing when null
+    std::unique_ptr<AdsBackend> ads;      // the desktop stand-in when null
+    TextMeasure textMeasure;              // estimates when empty; set before the first screen is made
     bool quietLog = false;
 };
 
@@ -45,6 +48,9 @@ public:
 
     static Engine& current();
     static bool exists();
+
+    // The host calls this after every frame: the settings changed in it are saved as one batch.
+    void endFrame() { store_.commit(); }
 
     Trace& trace() { return trace_; }
     Log& log() { return log_; }

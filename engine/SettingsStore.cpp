@@ -1,63 +1,20 @@
 #include "engine/SettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zlib.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Log.h"
+#include "engine/SettingsFolder.h"
+#include "engine/SettingsLoad.h"
 #include "engine/Trace.h"
 
 namespace engine {
 
-namespace {
-
-constexpr const char* kHeader = "pupcare-settings 1";
-
-uint32_t checksum(const std::string& text) {
-    return static_cast<uint32_t>(
-        crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
-}
-
-// Keys are written as one word: printable ASCII without spaces.
-bool isStorableKey(const std::string& key) {
-    if (key.empty()) return false;
-    for (unsigned char c : key)
-        if (c <= ' ' || c >= 0x7f) return false;
-    return true;
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void syncDirectory(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
 SettingsStore::SettingsStore(Trace& trace, Log& log) : trace_(trace), log_(log) {}
+
+SettingsStore::~SettingsStore() {
+    flush();
+    writer_.reset();
+}
 
 std::string SettingsStore::defaultDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
@@ -67,84 +24,46 @@ std::string SettingsStore::defaultDirectory() {
     return ".pupcare";
 }
 
-std::string SettingsStore::serialise(const std::map<std::string, Value>& values) {
-    std::string body = std::string(kHeader) + "\n";
-    for (const auto& [key, v] : values) {
-        body += v.isBool ? "b " : "i ";
-        body += key;
-        body += ' ';
-        body += v.isBool ? (v.number != 0 ? "true" : "false") : std::to_string(v.number);
-        body += '\n';
-    }
-    char tail[32];
-    std::snprintf(tail, sizeof tail, "crc %08x\n", checksum(body));
-    return body + tail;
+std::optional<SettingsValues> SettingsStore::parse(const std::string& text) {
+    SettingsTextRead read = readSettingsText(text);
+    if (!read.intact) return std::nullopt;
+    return std::move(read.values);
 }
 
-std::optional<std::map<std::string, SettingsStore::Value>> SettingsStore::parse(const std::string& text) {
-    // The checksum line closes the file: a torn or edited file fails here.
-    const size_t crcAt = text.rfind("crc ");
-    if (crcAt == std::string::npos || (crcAt > 0 && text[crcAt - 1] != '\n')) return std::nullopt;
-    const std::string body = text.substr(0, crcAt);
-    char* end = nullptr;
-    const std::string crcText = text.substr(crcAt + 4);
-    const unsigned long crc = std::strtoul(crcText.c_str(), &end, 16);
-    if (end == crcText.c_str() || (*end != '\n' && *end != '\0') || crc != checksum(body)) return std::nullopt;
-
-    std::istringstream in(body);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
-    std::map<std::string, Value> values;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string type, key, value, extra;
-        if (!(fields >> type >> key >> value) || (fields >> extra)) return std::nullopt;
-        if (type == "b") {
-            if (value != "true" && value != "false") return std::nullopt;
-            values[key] = Value{true, value == "true" ? 1 : 0};
-        } else if (type == "i") {
-            errno = 0;
-            const long long n = std::strtoll(value.c_str(), &end, 10);
-            if (*end != '\0' || errno != 0 || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-            values[key] = Value{false, static_cast<int32_t>(n)};
-        } else {
-            return std::nullopt;
-        }
-    }
-    return values;
-}
-
-void SettingsStore::open(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    path_ = dir + "/" + kFileName;
+void SettingsStore::open(const std::string& dir, SettingsSavingConfig saving) {
+    flush();
+    writer_.reset();
+    folder_ = std::make_unique<SettingsFolder>(dir);
+    path_ = folder_->pathOf(SettingsFolder::kFileName);
     values_.clear();
+    dirty_ = false;
 
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        if (std::filesystem::exists(path_, ec)) {
-            log_.warn("settings file " + path_ + " cannot be read; starting with defaults");
-            keepCorruptFileAside();
-        }
-        return;  // a fresh installation: every reader sees its default
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (auto parsed = parse(text.str())) {
-        values_ = std::move(*parsed);
+    const SettingsFolder::Access access = folder_->prepare();
+    if (access == SettingsFolder::Access::InUse)
+        log_.warn("the game is already running with the data folder " + dir +
+                  "; this copy plays without saving, so that it never overwrites the progress of the other");
+    else if (access == SettingsFolder::Access::CannotWrite)
+        log_.warn("the data folder " + dir + " cannot be written (" + folder_->why() +
+                  "); the game plays on, but nothing is saved this run");
+
+    const bool writable = access == SettingsFolder::Access::Writable;
+    SettingsLoad loaded = loadSettings(*folder_, writable);
+    values_ = std::move(loaded.values);
+    if (!loaded.report.empty()) log_.warn(loaded.report);
+    if (!writable || loaded.mustNotSave) {
+        if (!writable) folder_.reset();  // another copy's folder, or none: hold nothing in it
         return;
     }
-    log_.warn("settings file " + path_ + " is damaged; it was kept aside and the game starts with defaults");
-    keepCorruptFileAside();
-}
 
-void SettingsStore::keepCorruptFileAside() {
-    std::error_code ec;
-    for (int i = 1; i < 1000; ++i) {
-        const std::string aside = path_ + ".corrupt-" + std::to_string(i);
-        if (std::filesystem::exists(aside, ec)) continue;
-        std::filesystem::rename(path_, aside, ec);
-        return;
+    SettingsFolder& folder = *folder_;
+    writer_ = SettingsWriter::create(std::move(saving), [&folder](const std::string& text, std::string& why) {
+        if (folder.save(text)) return true;
+        why = folder.why();
+        return false;
+    });
+    if (loaded.saveNow) {
+        dirty_ = true;  // the recovered state becomes the last save before play begins
+        flush();
     }
 }
 
@@ -175,34 +94,42 @@ void SettingsStore::setInt(const std::string& key, int32_t value) {
 }
 
 void SettingsStore::set(const std::string& key, Value v) {
-    if (!isStorableKey(key)) {
+    if (!isStorableSettingsKey(key)) {
         log_.warn("settings key \"" + key + "\" cannot be stored (it must be one word of printable characters)");
         return;
     }
-    values_[key] = v;
-    save();
+    auto [it, inserted] = values_.try_emplace(key, v);
+    if (!inserted && it->second == v) return;  // nothing new to save
+    it->second = v;
+    dirty_ = true;
 }
 
-bool SettingsStore::save() {
-    if (path_.empty()) return true;  // in-memory store
-    const std::string tmp = path_ + ".tmp";
-    const std::string data = serialise(values_);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmp.c_str(), path_.c_str()) == 0;
-    if (ok) {
-        syncDirectory(std::filesystem::path(path_).parent_path().string());
+void SettingsStore::commit() {
+    if (!writer_) return;
+    reportOutcome();
+    if (!dirty_) return;
+    dirty_ = false;
+    writer_->submit(writeSettingsText(values_));
+}
+
+void SettingsStore::flush() {
+    if (!writer_) return;
+    commit();
+    writer_->flush();
+    reportOutcome();
+}
+
+void SettingsStore::reportOutcome() {
+    const std::optional<std::string> outcome = writer_->takeOutcome();
+    if (!outcome) return;
+    if (outcome->empty()) {
         saveFailureReported_ = false;
-        return true;
+        return;
     }
-    if (!saveFailureReported_) {
-        log_.warn("settings could not be saved to " + path_ + ": " + std::strerror(errno) +
-                  "; the values stay in memory and are saved with the next change");
-        saveFailureReported_ = true;
-    }
-    ::unlink(tmp.c_str());
-    return false;
+    if (saveFailureReported_) return;  // once, until a save succeeds again
+    log_.warn("settings could not be saved to " + path_ + " (" + *outcome +
+              "); the values stay in memory and are saved with the next change");
+    saveFailureReported_ = true;
 }
 
 }  // namespace engine

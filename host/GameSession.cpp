@@ -15,8 +15,8 @@ std::unique_ptr<GameSession> GameSession::launch(SessionConfig config, std::stri
         }
     }
     std::unique_ptr<GameSession> s(new GameSession());
+    config.engine.traceOutput = config.trace;  // before the store opens: what it finds reaches the trace
     s->engine_ = std::make_unique<engine::Engine>(std::move(config.engine));
-    s->engine_->trace().setOutput(config.trace);
     s->engine_->trace().setFrame(0);
     for (const auto& [key, value] : config.storedAtStart) {
         if (value.isBool)
@@ -71,6 +71,7 @@ void GameSession::frame(double dt) {
     ++frames_;
     engine_->trace().setFrame(frames_);
     engine_->director().tick(dt);
+    engine_->endFrame();
 }
 
 }  // namespace host

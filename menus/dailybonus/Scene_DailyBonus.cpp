@@ -84,8 +84,8 @@ void Scene_DailyBonus::collect() {
     if (collected || leaving) return;
     auto& settings = store();
 
-    // Each write is durable on its own, in this order, so an interrupted collect
-    // never awards coins without also using up the bonus.
+    // All four writes land in the same frame, which the store saves as one:
+    // an interrupted collect never awards coins without also using up the bonus.
     settings.setInt(storedkeys::kBonusCounter, 0);
     const int step = settings.getInt(storedkeys::kBonusStep, 0);
     collected = true;

@@ -30,9 +30,7 @@ struct TempDir {
     }
 };
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 }  // namespace
 
@@ -89,19 +87,19 @@ TEST_P(CorruptFiles, AreKeptAsideAndTheGameStartsWithDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorruptFiles,
-    ::testing::Values(
-        CorruptCase{"Empty", ""},
-        CorruptCase{"Garbage", std::string("\x00\xff\x13garbage\n", 11)},
-        CorruptCase{"TornWrite", engine::SettingsStore::serialise({{"coin", {false, 50}}}).substr(0, 30)},
-        CorruptCase{"EditedValue", [] {
-                        std::string s = engine::SettingsStore::serialise({{"coin", {false, 50}}});
-                        s.replace(s.find("50"), 2, "99");
-                        return s;
-                    }()},
-        CorruptCase{"OutOfRangeInt", [] {
-                        std::string body = "pupcare-settings 1\ni coin 99999999999\n";
-                        return body + "crc 00000000\n";
-                    }()}),
+    ::testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"Garbage", std::string("\x00\xff\x13garbage\n", 11)},
+                      CorruptCase{"TornWrite", engine::SettingsStore::serialise({{"coin", {false, 50}}}).substr(0, 30)},
+                      CorruptCase{"EditedValue",
+                                  [] {
+                                      std::string s = engine::SettingsStore::serialise({{"coin", {false, 50}}});
+                                      s.replace(s.find("50"), 2, "99");
+                                      return s;
+                                  }()},
+                      CorruptCase{"OutOfRangeInt",
+                                  [] {
+                                      std::string body = "pupcare-settings 1\ni coin 99999999999\n";
+                                      return body + "crc 00000000\n";
+                                  }()}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SettingsStore, ParseRejectsWhatSerialiseNeverWrites) {
@@ -111,9 +109,10 @@ TEST(SettingsStore, ParseRejectsWhatSerialiseNeverWrites) {
     EXPECT_FALSE(engine::SettingsStore::parse("pupcare-settings 1\nb x maybe\n"));
 }
 
-// A child process writes increasing values as fast as it can and is killed at
-// a random moment; the file left behind always loads and holds a written value.
-TEST(SettingsStore, AKillAtAnyMomentLeavesTheOldOrTheNewState) {
+// A child process saves increasing values, two keys a frame, as fast as it
+// can and is killed at a random moment; the file left behind always loads and
+// holds one frame's end state: both keys from the same frame.
+TEST(SettingsStore, AKillAtAnyMomentLeavesOneFramesEndState) {
     std::mt19937 rng(12345);
     for (int round = 0; round < 12; ++round) {
         TempDir dir;
@@ -128,11 +127,13 @@ TEST(SettingsStore, AKillAtAnyMomentLeavesTheOldOrTheNewState) {
             config.quietLog = true;
             engine::Engine eng(std::move(config));
             eng.store().setInt("coin", 0);
+            eng.store().flush();
             char ready = 'r';
             if (write(pipefd[1], &ready, 1) != 1) _exit(3);
             for (int32_t v = 1;; ++v) {
                 eng.store().setInt("coin", v);
                 eng.store().setInt("ARRVAL", v);
+                eng.endFrame();
             }
         }
         close(pipefd[1]);
@@ -145,20 +146,12 @@ TEST(SettingsStore, AKillAtAnyMomentLeavesTheOldOrTheNewState) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        const std::string file = dir.path + "/" + engine::SettingsStore::kFileName;
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in) << "round " << round;
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto parsed = engine::SettingsStore::parse(text.str());
-        ASSERT_TRUE(parsed) << "round " << round << " left a broken file";
-        ASSERT_TRUE(parsed->contains("coin"));
-        EXPECT_GE(parsed->at("coin").number, 0);
-        // Each write saves the whole store: "ARRVAL" is from the same round as "coin" or the one before.
-        if (parsed->contains("ARRVAL")) {
-            const int coin = parsed->at("coin").number;
-            const int step = parsed->at("ARRVAL").number;
-            EXPECT_TRUE(step == coin || step == coin - 1) << coin << " / " << step;
+        GameHarness after(dir.path);
+        EXPECT_EQ(after.count("log", "damaged"), 0) << "round " << round << " left a broken file";
+        const int coin = after.store().getInt("coin", -1);
+        EXPECT_GE(coin, 0) << "round " << round;
+        if (coin > 0) {
+            EXPECT_EQ(after.store().getInt("ARRVAL", -1), coin) << "round " << round;
         }
     }
 }

@@ -63,6 +63,7 @@ void GameHarness::runFrames(int n) {
         ++frames_;
         engine_->trace().setFrame(static_cast<uint64_t>(frames_));
         director().tick(1.0 / 60.0);
+        engine_->endFrame();
     }
 }
 
