@@ -53,6 +53,10 @@ void BM_BonusCollectFrame(benchmark::State& state) {
         director.touchUp({968, 160});  // the collect
         session->frame(kFrame);
     }
+    // Each round must really have collected, or the figure means nothing.
+    const auto collects = session->engine().store().getInt("ARRVAL", 0);
+    if (collects != static_cast<int>(state.iterations())) state.SkipWithError("the collect button was not hit");
+    state.counters["collects"] = collects;
 }
 BENCHMARK(BM_BonusCollectFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
