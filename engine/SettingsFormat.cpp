@@ -240,6 +240,10 @@ SettingsTextRead readFirstFormat(std::string_view original) {
     return out;
 }
 
+std::string counted(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 }  // namespace
 
 bool isStorableSettingsKey(std::string_view key) {
@@ -326,8 +330,8 @@ SettingsTextRead readSettingsText(std::string_view text) {
     if (!headerGood) out.problems.push_back("its first line is damaged");
     if (hadCarriageReturns) out.problems.push_back("its lines end in CRLF");
     if (!out.repaired.empty())
-        out.problems.push_back("bits flipped in " + std::to_string(out.repaired.size()) + " entries");
-    if (unreadable > 0) out.problems.push_back(std::to_string(unreadable) + " lines cannot be read");
+        out.problems.push_back("a bit flipped in " + counted(out.repaired.size(), "entry", "entries"));
+    if (unreadable > 0) out.problems.push_back(counted(unreadable, "line cannot", "lines cannot") + " be read");
     if (outOfRange) out.problems.push_back("a value cannot be stored");
     if (!conflicting.empty()) out.problems.push_back("a key is written twice with different values");
     if (!endSeen) {
@@ -336,8 +340,8 @@ SettingsTextRead readSettingsText(std::string_view text) {
     } else if (endDamaged) {
         out.problems.push_back("its closing line is damaged");
     } else if (endCount > entries) {
-        out.problems.push_back(std::to_string(endCount - entries) + " entries are missing");
-        out.lostUnnamed.push_back(std::to_string(endCount - entries) + " missing entries");
+        out.problems.push_back(counted(endCount - entries, "entry is", "entries are") + " missing");
+        out.lostUnnamed.push_back(counted(endCount - entries, "missing entry", "missing entries"));
     }
     if (afterEnd) out.problems.push_back("there is text after its end");
     if (tornTail && endSeen && !endDamaged) out.problems.push_back("its last line is cut short");

@@ -83,7 +83,7 @@ SettingsLoad recover(SettingsFolder& folder, bool canChangeFolder, SettingsTextR
             out.mustNotSave = true;
         }
     }
-    out.report += "; recovered " + std::to_string(recovered) + " keys";
+    out.report += "; recovered " + std::to_string(recovered) + (recovered == 1 ? " key" : " keys");
     if (!last.repaired.empty()) out.report += " (repaired: " + joined(last.repaired) + ")";
     if (!fromPrevious.empty()) out.report += "; from the previous save: " + joined(fromPrevious);
     if (!previous.note.empty()) out.report += "; " + previous.note;
