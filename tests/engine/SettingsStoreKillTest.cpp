@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRounds = 300;
+constexpr int kRounds = 204;  // hundreds of kills; each costs a fork and teardown of a sanitizer process
 constexpr int kTogether = 6;
 constexpr int kStreak = 7;  // collects before the child starts a new streak
 constexpr engine::Vec2 kCollect{968, 160};
