@@ -17,7 +17,8 @@ void BM_FrameOfEndlessPulses(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         engine::Node* n = scene->add(std::make_unique<engine::Node>());
         n->runAction(engine::repeatForever(engine::sequence(engine::scaleTo(0.3, 1.0f), engine::scaleTo(0.3, 0.9f))));
-        n->runAction(engine::repeatForever(engine::sequence(engine::moveBy(0.3, {10, 0}), engine::moveBy(0.3, {-10, 0}))));
+        n->runAction(
+            engine::repeatForever(engine::sequence(engine::moveBy(0.3, {10, 0}), engine::moveBy(0.3, {-10, 0}))));
     }
     eng.director().runWithScene(std::move(scene));
     eng.director().applyPendingChanges();
@@ -43,4 +44,3 @@ void BM_WorldBoundingBoxOfADeepChild(benchmark::State& state) {
 BENCHMARK(BM_WorldBoundingBoxOfADeepChild);
 
 }  // namespace
-

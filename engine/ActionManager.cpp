@@ -8,6 +8,7 @@ namespace engine {
 
 void ActionManager::add(Node& target, ActionPtr action, Kind kind, int handle) {
     if (!action) return;
+    ++added_;
     entries_.push_back(std::make_unique<Entry>(Entry{&target, std::move(action), kind, handle}));
     Entry& e = *entries_.back();
     e.action->bindCancelFlag(&e.stopped);

@@ -5,6 +5,7 @@
 // run and its node is active, and its instant head steps happen at that moment.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // Starts the entries of a node that has just become active.
     void nodeActivated(Node& target);
     void update(double dt);
+    // Entries added since the start (for measuring which frames start something).
+    uint64_t added() const { return added_; }
 
 private:
     struct Entry {
@@ -47,6 +50,7 @@ private:
     void sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t added_ = 0;
     int updateDepth_ = 0;
     bool needsSweep_ = false;
 };

@@ -20,9 +20,7 @@ Director::~Director() {
     while (!stack_.empty()) stack_.pop_back();
 }
 
-void Director::runWithScene(std::unique_ptr<Scene> scene) {
-    pending_.push_back({Op::Run, std::move(scene), {}});
-}
+void Director::runWithScene(std::unique_ptr<Scene> scene) { pending_.push_back({Op::Run, std::move(scene), {}}); }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, Transition t) {
     pending_.push_back({Op::Replace, std::move(scene), t});
@@ -175,6 +173,7 @@ void Director::startAnimation() {
 }
 
 void Director::touchDown(Vec2 p) {
+    ++inputs_;
     touchActive_ = false;
     Scene* scene = runningScene();
     if (scene == nullptr || transition_.active || ended_) return;
@@ -184,12 +183,14 @@ void Director::touchDown(Vec2 p) {
 }
 
 void Director::touchMove(Vec2 p) {
+    ++inputs_;
     if (!touchActive_ || transition_.active || ended_) return;
     events_.touchMoved(p);
     applyPendingChanges();
 }
 
 void Director::touchUp(Vec2 p) {
+    ++inputs_;
     if (!touchActive_ || transition_.active || ended_) return;
     touchActive_ = false;
     events_.touchEnded(p);
@@ -197,6 +198,7 @@ void Director::touchUp(Vec2 p) {
 }
 
 void Director::keyReleased(int keyCode) {
+    ++inputs_;
     Scene* scene = runningScene();
     if (scene == nullptr || transition_.active || ended_) return;
     events_.keyReleased(*scene, keyCode);

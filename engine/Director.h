@@ -63,8 +63,13 @@ public:
     void touchMove(Vec2 p);
     void touchUp(Vec2 p);
     void keyReleased(int keyCode);
+    // Touches and keys received so far (for measuring which frames had input).
+    uint64_t inputCount() const { return inputs_; }
 
-    void setDesignResolution(Size s, ResolutionPolicy p) { designSize_ = s; policy_ = p; }
+    void setDesignResolution(Size s, ResolutionPolicy p) {
+        designSize_ = s;
+        policy_ = p;
+    }
     Size designSize() const { return designSize_; }
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double animationInterval() const { return interval_; }
@@ -99,6 +104,7 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     bool touchActive_ = false;
+    uint64_t inputs_ = 0;
     Size designSize_{1096, 640};
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
     double interval_ = 1.0 / 60.0;

@@ -18,6 +18,8 @@ int nextTimerHandle = 1;
 
 Node::Node() : engine_(&Engine::current()), arrival_(nextArrival++) {}
 
+uint64_t Node::createdCount() { return nextArrival; }
+
 Node::~Node() {
     // Children first, so a child's cleanup never sees a half-destroyed parent.
     children_.clear();
@@ -136,6 +138,7 @@ void Node::scheduleUpdate() {
     class PerFrame final : public Action {
     public:
         double duration() const override { return -1; }
+
     protected:
         void start(Node&) override {}
         double step(Node& n, double dt) override {

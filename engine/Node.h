@@ -57,7 +57,10 @@ public:
     void setContentSize(Size s) { contentSize_ = s; }
     Size contentSize() const { return contentSize_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float scaleX() const { return scaleX_; }
@@ -107,15 +110,17 @@ public:
     bool isRunning() const { return running_; }
     bool isPaused() const { return paused_; }
     bool isActive() const { return running_ && !paused_; }
-    void enterTree();   // becomes part of the running scene
+    void enterTree();  // becomes part of the running scene
     void exitTree();
-    void pauseTree();   // a scene pushed over this one
+    void pauseTree();  // a scene pushed over this one
     void resumeTree();
 
     // ---- introspection (scene dumps, rendering) ----
     virtual const char* typeName() const { return "Node"; }
     virtual void describe(JsonWriter&) const {}
     Engine& engine() const { return *engine_; }
+    // Nodes made since the program started (for measuring which frames build something).
+    static uint64_t createdCount();
 
 private:
     void activationChanged();

@@ -47,4 +47,10 @@ const Picture& TextureCache::decoded(const std::string& name) {
     return pic;
 }
 
+size_t TextureCache::decodedBytes() const {
+    size_t n = 0;
+    for (const auto& [name, pic] : pictures_) n += pic->rgba.size();
+    return n;
+}
+
 }  // namespace engine

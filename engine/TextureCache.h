@@ -36,6 +36,8 @@ public:
     std::string pathOf(const std::string& name) const { return resourceDir_ + "/" + name; }
     const std::string& resourceDir() const { return resourceDir_; }
     void clear() { pictures_.clear(); }
+    // Decoded pixels held now, in bytes (for measuring).
+    size_t decodedBytes() const;
 
 private:
     Picture& entry(const std::string& name);

@@ -12,7 +12,11 @@ constexpr double kFrame = 1.0 / 60.0;
 }
 
 ScriptPlayer::ScriptPlayer(GameSession& session, std::ostream& err, FrameObserver afterEachFrame, bool showTouchAreas)
-    : session_(session), err_(err), afterEachFrame_(std::move(afterEachFrame)), showTouchAreas_(showTouchAreas) {}
+    : session_(session),
+      err_(err),
+      afterEachFrame_(std::move(afterEachFrame)),
+      showTouchAreas_(showTouchAreas),
+      origin_(session.frameCount()) {}
 
 ScriptPlayer::~ScriptPlayer() = default;
 
@@ -34,7 +38,7 @@ bool ScriptPlayer::execute(const Command& c) {
             break;
         // Both sides are bounded by the script's length: no overflow.
         case K::At:
-            frames(framesIn(c.seconds) - static_cast<int64_t>(s.frameCount()));
+            frames(framesIn(c.seconds) - static_cast<int64_t>(s.frameCount() - origin_));
             break;
         case K::Down:
             s.touchDown({c.x, c.y});

@@ -32,6 +32,8 @@ public:
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     // Runs one command; false when the script stops there (quit, or the game ended).
+    // "at" times count from the frame the player was made on (several scripts
+    // can play one after the other in one session).
     bool execute(const Command& c);
     bool ended() const;
 
@@ -44,6 +46,7 @@ private:
     std::ostream& err_;
     FrameObserver afterEachFrame_;
     bool showTouchAreas_;  // drawn over screenshots
+    uint64_t origin_;      // the session's frame when the player was made
     std::unique_ptr<engine::Renderer> renderer_;
 };
 

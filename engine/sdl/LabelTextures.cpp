@@ -16,6 +16,7 @@ const LabelTexture& LabelTextures::get(const Label& label, uint64_t frame) {
     e.font = label.font();
     e.size = label.fontSize();
     e.made = true;
+    ++renders_;
     e.owned.reset();
     e.view = {};
     UniqueSurface surface = fonts_.render(e.text, e.font, e.size);

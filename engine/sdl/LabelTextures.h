@@ -30,6 +30,7 @@ public:
     const LabelTexture& get(const Label& label, uint64_t frame);
     // Lets go of the text of labels not drawn in the last keepFrames frames.
     void sweep(uint64_t frame, uint64_t keepFrames = 120);
+    unsigned long renders() const { return renders_; }  // texts rendered so far (for measuring)
 
 private:
     struct Entry {
@@ -43,6 +44,7 @@ private:
     TextureStore& textures_;
     FontLibrary& fonts_;
     std::unordered_map<const Label*, Entry> entries_;
+    unsigned long renders_ = 0;
 };
 
 }  // namespace engine::sdl

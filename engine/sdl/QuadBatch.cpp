@@ -17,13 +17,9 @@ void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex 
 
 void QuadBatch::flush() {
     if (quads_ == 0) return;
-    if (texture_ != nullptr)
-        SDL_SetTextureBlendMode(texture_, blend_);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, blend_);
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(quads_ * 6));
-    ++calls_;
+    calls_.geometry(texture_, blend_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                    static_cast<int>(quads_ * 6));
+    ++callCount_;
     vertices_.clear();
     quads_ = 0;
 }

@@ -9,26 +9,28 @@
 
 #include <vector>
 
+#include "engine/sdl/DrawCalls.h"
+
 namespace engine::sdl {
 
 class QuadBatch {
 public:
-    explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit QuadBatch(DrawCalls& calls) : calls_(calls) {}
 
     // Corners in order around the quad; texture may be null for a plain quad.
     void add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]);
     void flush();
     // Renderer calls made so far (geometry calls of this batch), for measuring.
-    unsigned long calls() const { return calls_; }
+    unsigned long calls() const { return callCount_; }
 
 private:
-    SDL_Renderer* renderer_;
+    DrawCalls& calls_;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     size_t quads_ = 0;
-    unsigned long calls_ = 0;
+    unsigned long callCount_ = 0;
 };
 
 }  // namespace engine::sdl

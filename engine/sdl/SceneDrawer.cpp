@@ -48,16 +48,17 @@ Affine translation(float x, float y) {
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontLibrary> fonts, bool smoothScaling)
     : renderer_(renderer),
+      calls_(renderer),
       fonts_(std::move(fonts)),
       textures_(renderer, engine.textures(), smoothScaling),
       labels_(textures_, *fonts_),
-      batch_(renderer) {}
+      batch_(calls_) {}
 
 void SceneDrawer::draw(const Director& director, int width, int height) {
     ++frame_;
+    drawn_[0] = drawn_[1] = nullptr;
     design_ = director.designSize();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    calls_.clear({0, 0, 0, 255});
     const Affine root = designToPixels({static_cast<float>(width), static_cast<float>(height)}, design_);
     const Director::TransitionView view = director.transitionView();
     if (view.outgoing == nullptr || view.kind.kind == Transition::Kind::None) {
@@ -72,6 +73,7 @@ void SceneDrawer::draw(const Director& director, int width, int height) {
 }
 
 void SceneDrawer::drawScene(const Scene& scene, const Affine& sceneToPixels) {
+    drawn_[drawn_[0] == nullptr ? 0 : 1] = &scene;
     sceneToPixels_ = sceneToPixels;
     visit(scene, sceneToPixels);
 }
@@ -209,13 +211,7 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
     const float left = m.a * static_cast<float>(pic.cropX + tx0) + m.tx;
     const float top = m.d * (H - static_cast<float>(pic.cropY + ty0)) + m.ty;
     const SDL_FRect dst{left, top, m.a * static_cast<float>(src.w), -m.d * static_cast<float>(src.h)};
-    SDL_SetTextureColorMod(pic.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(pic.texture, color.a);
-    SDL_SetTextureBlendMode(pic.texture, blend);
-    SDL_RenderCopyF(renderer_, pic.texture, &src, &dst);
-    // Geometry ignores these; leave them neutral for the next user of the texture.
-    SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(pic.texture, 255);
+    calls_.copy(pic.texture, src, dst, color, blend);
 }
 
 // ---- transitions ------------------------------------------------------------------------
@@ -228,10 +224,7 @@ void SceneDrawer::drawFade(const Scene* outgoing, const Scene* incoming, double 
     if (shown != nullptr) drawScene(*shown, root);
     batch_.flush();
     const double dark = firstHalf ? progress / 0.5 : (1.0 - progress) / 0.5;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, toByte(static_cast<float>(dark)));
-    const SDL_Rect all{0, 0, w, h};
-    SDL_RenderFillRect(renderer_, &all);
+    calls_.fill({0, 0, w, h}, {0, 0, 0, toByte(static_cast<float>(dark))}, SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawPageTurn(const Scene* outgoing, const Scene* incoming, double progress, bool backwards,

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/Geometry.h"
+#include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/LabelTextures.h"
 #include "engine/sdl/QuadBatch.h"
 #include "engine/sdl/TextureStore.h"
@@ -44,6 +45,10 @@ public:
 
     TextureStore& textures() { return textures_; }
     const QuadBatch& batch() const { return batch_; }
+    DrawCalls& calls() { return calls_; }
+    const LabelTextures& labels() const { return labels_; }
+    // The scenes the last frame showed (one, or two during a transition), for measuring.
+    const Scene* drawnScene(int i) const { return drawn_[i]; }
 
 private:
     void drawScene(const Scene& scene, const Affine& sceneToPixels);
@@ -68,6 +73,7 @@ private:
                    SDL_Color cd);
 
     SDL_Renderer* renderer_;
+    DrawCalls calls_;
     std::shared_ptr<FontLibrary> fonts_;
     TextureStore textures_;
     LabelTextures labels_;
@@ -75,6 +81,7 @@ private:
     Affine sceneToPixels_;
     Size design_{1096, 640};
     uint64_t frame_ = 0;
+    const Scene* drawn_[2] = {nullptr, nullptr};
 };
 
 }  // namespace engine::sdl

@@ -86,6 +86,7 @@ TextureStore::Entry TextureStore::make(const Picture& pic) {
                       w * 4);
     e.owned.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!e.owned) return e;
+    ++uploads_;
     SDL_UpdateTexture(e.owned.get(), nullptr, converted.data(), w * 4);
     SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.owned.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -114,6 +115,13 @@ const GpuPicture& TextureStore::placeholder() {
     constexpr int n = TextureCache::kPlaceholderSize;
     placeholder_ = {checker(), n, n, 0, 0, n, n, true};
     return placeholder_;
+}
+
+size_t TextureStore::textureBytes() const {
+    size_t n = 0;
+    for (const auto& [name, e] : entries_)
+        if (e.owned) n += static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
+    return n;
 }
 
 UniqueTexture TextureStore::fromSurface(SDL_Surface* surface) const {

@@ -46,6 +46,10 @@ public:
     // Texture from a surface made at run time (text); not cached here.
     UniqueTexture fromSurface(SDL_Surface* surface) const;
 
+    // Pixels held in the textures made here, in bytes, and how many were made (for measuring).
+    size_t textureBytes() const;
+    unsigned long uploads() const { return uploads_; }
+
 private:
     struct Entry {
         GpuPicture view;
@@ -60,6 +64,7 @@ private:
     UniqueTexture checker_;
     GpuPicture placeholder_;
     std::unordered_map<std::string, Entry> entries_;
+    unsigned long uploads_ = 0;
 };
 
 }  // namespace engine::sdl
