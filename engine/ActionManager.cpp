@@ -6,11 +6,17 @@
 
 namespace engine {
 
+namespace {
+// Below this many stopped entries a sweep waits for the end of the next update.
+constexpr size_t kSweepThreshold = 64;
+}  // namespace
+
 void ActionManager::add(Node& target, ActionPtr action, Kind kind, int handle) {
     if (!action) return;
     ++added_;
     entries_.push_back(std::make_unique<Entry>(Entry{&target, std::move(action), kind, handle}));
     Entry& e = *entries_.back();
+    byNode_[&target].push_back(&e);
     e.action->bindCancelFlag(&e.stopped);
     if (target.isActive()) startEntry(e);
 }
@@ -20,54 +26,55 @@ void ActionManager::startEntry(Entry& e) {
     ++updateDepth_;
     const double left = e.action->advance(*e.target, 0.0);
     --updateDepth_;
-    if (left >= 0 && !e.stopped) {
-        e.stopped = true;
-        needsSweep_ = true;
-    }
-    if (updateDepth_ == 0 && needsSweep_) sweep();
+    if (left >= 0) stop(e);
+}
+
+void ActionManager::stop(Entry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    ++stopped_;
+}
+
+template <class Pred>
+void ActionManager::stopWhere(const Node& target, Pred pred) {
+    auto it = byNode_.find(&target);
+    if (it == byNode_.end()) return;
+    for (Entry* e : it->second)
+        if (pred(*e)) stop(*e);
+    sweepIfWorthIt();
 }
 
 void ActionManager::remove(const Node& target, Kind kind) {
-    for (auto& e : entries_) {
-        if (e->target == &target && e->kind == kind && !e->stopped) {
-            e->stopped = true;
-            needsSweep_ = true;
-        }
-    }
-    if (updateDepth_ == 0 && needsSweep_) sweep();
+    stopWhere(target, [kind](const Entry& e) { return e.kind == kind; });
 }
 
 void ActionManager::removeHandle(const Node& target, int handle) {
-    for (auto& e : entries_) {
-        if (e->target == &target && e->handle == handle && !e->stopped) {
-            e->stopped = true;
-            needsSweep_ = true;
-        }
-    }
-    if (updateDepth_ == 0 && needsSweep_) sweep();
+    stopWhere(target, [handle](const Entry& e) { return e.handle == handle; });
 }
 
 void ActionManager::removeAll(const Node& target) {
-    for (auto& e : entries_) {
-        if (e->target == &target && !e->stopped) {
-            e->stopped = true;
-            needsSweep_ = true;
-        }
-    }
-    if (updateDepth_ == 0 && needsSweep_) sweep();
+    auto it = byNode_.find(&target);
+    if (it == byNode_.end()) return;
+    for (Entry* e : it->second) stop(*e);
+    byNode_.erase(it);
+    sweepIfWorthIt();
 }
 
 size_t ActionManager::count(const Node& target, Kind kind) const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->target == &target && e->kind == kind && !e->stopped;
-    }));
+    auto it = byNode_.find(&target);
+    if (it == byNode_.end()) return 0;
+    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                             [&](const Entry* e) { return e->kind == kind && !e->stopped; }));
 }
 
 void ActionManager::nodeActivated(Node& target) {
-    // Index loop: starting an entry may run callbacks that add entries.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (e.target == &target && !e.started && !e.stopped) startEntry(e);
+    // Looked up again at every step: starting an entry may run callbacks that add
+    // entries to this node or destroy it.
+    for (size_t i = 0;; ++i) {
+        auto it = byNode_.find(&target);
+        if (it == byNode_.end() || i >= it->second.size()) break;
+        Entry& e = *it->second[i];
+        if (!e.started && !e.stopped) startEntry(e);
     }
 }
 
@@ -80,18 +87,25 @@ void ActionManager::update(double dt) {
         Entry& e = *entries_[i];
         if (e.stopped || !e.started || !e.target->isActive()) continue;
         const double left = e.action->advance(*e.target, dt);
-        if (left >= 0 && !e.stopped) {
-            e.stopped = true;
-            needsSweep_ = true;
-        }
+        if (left >= 0) stop(e);
     }
     --updateDepth_;
-    if (updateDepth_ == 0 && needsSweep_) sweep();
+    if (updateDepth_ == 0 && stopped_ > 0) sweep();
+}
+
+void ActionManager::sweepIfWorthIt() {
+    // Between updates, sweep only once stopped entries are many and most of all:
+    // tearing down a screen then costs one pass, not one pass per node.
+    if (updateDepth_ == 0 && stopped_ >= kSweepThreshold && stopped_ * 2 >= entries_.size()) sweep();
 }
 
 void ActionManager::sweep() {
+    for (auto it = byNode_.begin(); it != byNode_.end();) {
+        std::erase_if(it->second, [](const Entry* e) { return e->stopped; });
+        it = it->second.empty() ? byNode_.erase(it) : std::next(it);
+    }
     std::erase_if(entries_, [](const auto& e) { return e->stopped; });
-    needsSweep_ = false;
+    stopped_ = 0;
 }
 
 }  // namespace engine

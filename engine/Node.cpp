@@ -14,6 +14,29 @@ namespace engine {
 namespace {
 uint64_t nextArrival = 0;
 int nextTimerHandle = 1;
+
+// The nodes whose subtree is being started or resumed, innermost first.
+// Starting a node runs the instant head steps of its actions, and such a
+// callback may destroy any of them (or their children): the walk must stop
+// for a node that is gone.
+struct Activation {
+    const Node* node;
+    bool destroyed;
+    Activation* outer;
+};
+Activation* activations = nullptr;
+
+class ActivationScope {
+public:
+    explicit ActivationScope(const Node* node) : self_{node, false, activations} { activations = &self_; }
+    ~ActivationScope() { activations = self_.outer; }
+    ActivationScope(const ActivationScope&) = delete;
+    ActivationScope& operator=(const ActivationScope&) = delete;
+    bool destroyed() const { return self_.destroyed; }
+
+private:
+    Activation self_;
+};
 }  // namespace
 
 Node::Node() : engine_(&Engine::current()), arrival_(nextArrival++) {}
@@ -21,6 +44,8 @@ Node::Node() : engine_(&Engine::current()), arrival_(nextArrival++) {}
 uint64_t Node::createdCount() { return nextArrival; }
 
 Node::~Node() {
+    for (Activation* a = activations; a != nullptr; a = a->outer)
+        if (a->node == this) a->destroyed = true;
     // Children first, so a child's cleanup never sees a half-destroyed parent.
     children_.clear();
     engine_->actions().removeAll(*this);
@@ -66,7 +91,13 @@ void Node::removeFromParent() {
 }
 
 void Node::removeAllChildren() {
-    while (!children_.empty()) removeChild(children_.back().get());
+    // From the back, each child taken straight off the end: one pass however many there are.
+    while (!children_.empty()) {
+        std::unique_ptr<Node> owned = std::move(children_.back());
+        children_.pop_back();
+        owned->exitTree();
+        owned->parent_ = nullptr;
+    }
 }
 
 bool Node::isShown() const {
@@ -160,11 +191,24 @@ void Node::activationChanged() {
     if (isActive()) engine_->actions().nodeActivated(*this);
 }
 
+template <class Pending, class Start>
+void Node::forEachChildToStart(Pending pending, Start start) {
+    // Starting a child may add, remove or destroy children (or this node):
+    // children already started are skipped, and the list is scanned again
+    // when it moved under the loop.
+    ActivationScope self(this);
+    activationChanged();
+    for (size_t i = 0; !self.destroyed() && i < children_.size(); ++i) {
+        Node* child = children_[i].get();
+        if (!pending(*child)) continue;
+        start(*child);
+        if (!self.destroyed() && (i >= children_.size() || children_[i].get() != child)) i = static_cast<size_t>(-1);
+    }
+}
+
 void Node::enterTree() {
     running_ = true;
-    activationChanged();
-    // Index loop: starting actions may add children.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->enterTree();
+    forEachChildToStart([](const Node& c) { return !c.running_; }, [](Node& c) { c.enterTree(); });
 }
 
 void Node::exitTree() {
@@ -179,8 +223,7 @@ void Node::pauseTree() {
 
 void Node::resumeTree() {
     paused_ = false;
-    activationChanged();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->resumeTree();
+    forEachChildToStart([](const Node& c) { return c.paused_; }, [](Node& c) { c.resumeTree(); });
 }
 
 }  // namespace engine

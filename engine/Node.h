@@ -124,6 +124,8 @@ public:
 
 private:
     void activationChanged();
+    template <class Pending, class Start>
+    void forEachChildToStart(Pending pending, Start start);
 
     Engine* engine_;
     Node* parent_ = nullptr;
