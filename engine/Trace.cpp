@@ -2,6 +2,20 @@
 
 namespace engine {
 
+void Trace::setOutput(std::ostream* out) {
+    if (unflushed_ && out_ != nullptr) out_->flush();
+    unflushed_ = false;
+    out_ = out;
+}
+
+void Trace::setFrame(uint64_t frame) {
+    if (unflushed_ && out_ != nullptr && frame != frame_) {
+        out_->flush();
+        unflushed_ = false;
+    }
+    frame_ = frame;
+}
+
 void Trace::emit(std::string_view ev, const std::function<void(JsonWriter&)>& fields) {
     if (!enabled()) return;
     writer_.clear();
@@ -13,7 +27,7 @@ void Trace::emit(std::string_view ev, const std::function<void(JsonWriter&)>& fi
     writer_.endObject();
     if (out_ != nullptr) {
         *out_ << writer_.str() << '\n';
-        out_->flush();
+        unflushed_ = true;
     }
     if (observer_) observer_(ev, writer_.str());
 }
