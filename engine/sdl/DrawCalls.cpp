@@ -10,13 +10,13 @@ void DrawCalls::clear(SDL_Color color) {
     SDL_RenderClear(renderer_);
 }
 
-void DrawCalls::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod,
+void DrawCalls::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod,
                      SDL_BlendMode blend) {
     if (recording_ != nullptr) recording_->add({DrawRecording::Op::Copy, texture, src, dst, mod, blend});
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
     // Geometry ignores these; leave them neutral for the next user of the texture.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

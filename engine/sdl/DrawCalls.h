@@ -17,7 +17,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     void clear(SDL_Color color);
     // A plain copy of the src texels onto dst, with the texture's colour, alpha and blend set for it.
-    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend);
     // Textured (or, with a null texture, coloured) triangles.
     void geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
                   const int* indices, int indexCount);

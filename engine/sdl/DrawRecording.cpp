@@ -32,7 +32,7 @@ void DrawRecording::replay(SDL_Renderer* renderer) const {
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
                 SDL_SetTextureBlendMode(c.texture, c.blend);
-                SDL_RenderCopyF(renderer, c.texture, &c.src, &c.dst);
+                SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
                 break;

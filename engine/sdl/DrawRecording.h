@@ -15,7 +15,7 @@ public:
         Op op;
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
-        SDL_FRect dst{};
+        SDL_Rect dst{};
         SDL_Color color{};
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;

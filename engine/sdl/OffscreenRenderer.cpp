@@ -18,7 +18,8 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(Engine& engine, std
     const Size design = engine.director().designSize();
     const int w = static_cast<int>(std::lround(design.width)), h = static_cast<int>(std::lround(design.height));
     std::unique_ptr<OffscreenRenderer> r(new OffscreenRenderer());
-    r->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    // A screen has no see-through pixels: without alpha, opaque pictures copy straight onto it.
+    r->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
     if (!r->surface_) {
         error = std::string("no drawing surface: ") + SDL_GetError();
         return nullptr;

@@ -8,10 +8,10 @@ void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex 
     blend_ = blend;
     vertices_.insert(vertices_.end(), corners, corners + 4);
     ++quads_;
-    // Two triangles a quad; the pattern never changes, so indices only grow.
+    // Two triangles a quad, both ending on corner 0; the pattern never changes, so indices only grow.
     if (indices_.size() < quads_ * 6) {
         const int base = static_cast<int>(quads_ - 1) * 4;
-        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        indices_.insert(indices_.end(), {base + 1, base + 2, base, base + 2, base + 3, base});
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // Collects textured (or plain coloured) quads and sends every run of quads
-// that share a texture and a blend mode to the renderer in one
-// SDL_RenderGeometry call. Anything else drawn in between must flush first,
-// so the drawing order stays the order of the scene graph. The buffers keep
-// their size between frames: a steady scene allocates nothing.
+// that share a texture and a blend mode to the renderer in one geometry call.
+// Anything else drawn in between must flush first, so the drawing order stays
+// the order of the scene graph. The buffers keep their size between frames: a
+// steady scene allocates nothing.
+//
+// Each quad is two triangles that both end on its first corner. SDL's software
+// renderer multiplies a triangle's last texel position by the triangle's area
+// in 32-bit integers; with the quad's texel origin as that corner the product
+// stays small (callers put the corner nearest the texture's origin first).
 
 #include <SDL.h>
 

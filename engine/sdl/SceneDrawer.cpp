@@ -14,6 +14,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/sdl/CopyClip.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/InputMapping.h"
 
@@ -44,6 +45,15 @@ Affine translation(float x, float y) {
     return m;
 }
 
+// SDL's software triangles multiply the texel position of a triangle's last
+// corner by twice its doubled area (fixed point, one fraction bit) in 32 bits;
+// keep well below that, and keep corners far inside the range of int.
+constexpr double kTriangleProductLimit = 1 << 30;
+constexpr float kLargestQuadPixels = 8192;
+constexpr int kMostQuadSplits = 8;
+
+Vec2 midpoint(Vec2 a, Vec2 b) { return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}; }
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr<FontLibrary> fonts, bool smoothScaling)
@@ -52,19 +62,25 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr
       fonts_(std::move(fonts)),
       textures_(renderer, engine.textures(), smoothScaling),
       labels_(textures_, *fonts_),
-      batch_(calls_) {}
+      batch_(calls_),
+      pageTurn_(calls_) {}
 
 void SceneDrawer::draw(const Director& director, int width, int height) {
     ++frame_;
     drawn_[0] = drawn_[1] = nullptr;
     design_ = director.designSize();
-    calls_.clear({0, 0, 0, 255});
+    width_ = width;
+    height_ = height;
     const Affine root = designToPixels({static_cast<float>(width), static_cast<float>(height)}, design_);
     const Director::TransitionView view = director.transitionView();
     if (view.outgoing == nullptr || view.kind.kind == Transition::Kind::None) {
+        pageTurn_.release();
+        calls_.clear({0, 0, 0, 255});
         if (view.incoming != nullptr) drawScene(*view.incoming, root);
     } else if (view.kind.kind == Transition::Kind::Fade) {
-        drawFade(view.outgoing, view.incoming, view.progress, root, width, height);
+        pageTurn_.release();
+        calls_.clear({0, 0, 0, 255});
+        drawFade(view.outgoing, view.incoming, view.progress, root);
     } else {
         drawPageTurn(view.outgoing, view.incoming, view.progress, view.kind.backwards, root);
     }
@@ -184,14 +200,50 @@ void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& m, Rect regio
     // quarter turn's texture orientation; a hair of skew keeps it on the geometry path.
     Affine turned = m;
     if (turned.b != 0 && turned.c != 0 && std::abs(turned.a) < 1e-4f && std::abs(turned.d) < 1e-4f) turned.a = 1e-3f;
-    auto u = [&](float x) { return ((flipX ? W - x : x) - cropX) / cropW; };
-    auto v = [&](float y) { return (H - (flipY ? H - y : y) - cropY) / cropH; };
-    auto corner = [&](float x, float y) {
-        const Vec2 p = turned.apply({x, y});
-        return SDL_Vertex{{p.x, p.y}, color, {u(x), v(y)}};
-    };
-    const SDL_Vertex quad[4] = {corner(sx0, sy0), corner(sx1, sy0), corner(sx1, sy1), corner(sx0, sy1)};
-    batch_.add(pic.texture, blend, quad);
+    auto u = [&](float x) { return (flipX ? W - x : x) - cropX; };
+    auto v = [&](float y) { return H - (flipY ? H - y : y) - cropY; };
+    const Vec2 texels[4] = {{u(sx0), v(sy0)}, {u(sx1), v(sy0)}, {u(sx1), v(sy1)}, {u(sx0), v(sy1)}};
+    const Vec2 pixels[4] = {turned.apply({sx0, sy0}), turned.apply({sx1, sy0}), turned.apply({sx1, sy1}),
+                            turned.apply({sx0, sy1})};
+    texturedQuad(pic.texture, blend, color, texels, pixels, cropW, cropH);
+}
+
+void SceneDrawer::texturedQuad(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const Vec2 (&texels)[4],
+                               const Vec2 (&pixels)[4], float texWidth, float texHeight, int depth) {
+    float left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
+    for (const Vec2& p : pixels) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // Nothing of it on the output (NaN fails the test too): nothing to send.
+    if (!(right > 0 && bottom > 0 && left < static_cast<float>(width_) && top < static_cast<float>(height_))) return;
+    // The corner nearest the texture's origin goes first: it ends both triangles.
+    int first = 0;
+    for (int i = 1; i < 4; ++i)
+        if (texels[i].x + texels[i].y < texels[first].x + texels[first].y) first = i;
+    const Vec2 origin = texels[first];
+    const double area = std::abs(static_cast<double>(pixels[1].x - pixels[0].x) * (pixels[3].y - pixels[0].y) -
+                                 static_cast<double>(pixels[1].y - pixels[0].y) * (pixels[3].x - pixels[0].x));
+    const bool tooLarge = right - left > kLargestQuadPixels || bottom - top > kLargestQuadPixels ||
+                          std::max(origin.x, origin.y) * 4.0 * area >= kTriangleProductLimit;
+    if (tooLarge && depth < kMostQuadSplits) {
+        const Vec2 tc = midpoint(texels[0], texels[2]), pc = midpoint(pixels[0], pixels[2]);
+        for (int k = 0; k < 4; ++k) {
+            const int next = (k + 1) % 4, prev = (k + 3) % 4;
+            const Vec2 t[4] = {texels[k], midpoint(texels[k], texels[next]), tc, midpoint(texels[k], texels[prev])};
+            const Vec2 p[4] = {pixels[k], midpoint(pixels[k], pixels[next]), pc, midpoint(pixels[k], pixels[prev])};
+            texturedQuad(texture, blend, color, t, p, texWidth, texHeight, depth + 1);
+        }
+        return;
+    }
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const int k = (first + i) % 4;
+        quad[i] = {{pixels[k].x, pixels[k].y}, color, {texels[k].x / texWidth, texels[k].y / texHeight}};
+    }
+    batch_.add(texture, blend, quad);
 }
 
 void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown, SDL_Color color,
@@ -210,21 +262,21 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
     const SDL_Rect src{tx0, ty0, tx1 - tx0, ty1 - ty0};
     const float left = m.a * static_cast<float>(pic.cropX + tx0) + m.tx;
     const float top = m.d * (H - static_cast<float>(pic.cropY + ty0)) + m.ty;
-    const SDL_FRect dst{left, top, m.a * static_cast<float>(src.w), -m.d * static_cast<float>(src.h)};
-    calls_.copy(pic.texture, src, dst, color, blend);
+    const auto cut = clipCopy(src, left, top, left + m.a * static_cast<float>(src.w),
+                              top - m.d * static_cast<float>(src.h), width_, height_);
+    if (cut) calls_.copy(pic.texture, cut->src, cut->dst, color, blend);
 }
 
 // ---- transitions ------------------------------------------------------------------------
 
-void SceneDrawer::drawFade(const Scene* outgoing, const Scene* incoming, double progress, const Affine& root, int w,
-                           int h) {
+void SceneDrawer::drawFade(const Scene* outgoing, const Scene* incoming, double progress, const Affine& root) {
     // Through black: the old screen darkens over the first half, the new one brightens over the second.
     const bool firstHalf = progress < 0.5;
     const Scene* shown = firstHalf ? outgoing : incoming;
     if (shown != nullptr) drawScene(*shown, root);
     batch_.flush();
     const double dark = firstHalf ? progress / 0.5 : (1.0 - progress) / 0.5;
-    calls_.fill({0, 0, w, h}, {0, 0, 0, toByte(static_cast<float>(dark))}, SDL_BLENDMODE_BLEND);
+    calls_.fill({0, 0, width_, height_}, {0, 0, 0, toByte(static_cast<float>(dark))}, SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawPageTurn(const Scene* outgoing, const Scene* incoming, double progress, bool backwards,
@@ -233,50 +285,33 @@ void SceneDrawer::drawPageTurn(const Scene* outgoing, const Scene* incoming, dou
     // towards it, its free edge lifting a little, with a fold and a shadow along
     // that edge. Forward, the old screen turns away off the new one; backwards,
     // the new screen turns in over the old one.
-    const float p = static_cast<float>(std::clamp(progress, 0.0, 1.0));
+    const PageTurn::Pose pose = PageTurn::pose(progress, backwards);
     const Scene* flat = backwards ? outgoing : incoming;
     const Scene* page = backwards ? incoming : outgoing;
-    const float standing = backwards ? p : 1.0f - p;  // the share of the page's width still standing
-    const float lift = 0.06f * std::sin(std::numbers::pi_v<float> * p);
-    if (flat != nullptr) drawScene(*flat, root);
-    if (page != nullptr && standing > 0) {
-        Affine turn;  // x' = standing·x, y' = y + lift·x
-        turn.a = standing;
-        turn.b = lift;
-        drawScene(*page, root * turn);
+    const bool pageShows = page != nullptr && pose.standing > 0;
+    SDL_Texture* target = pageShows ? pageTurn_.pageTarget(width_, height_) : nullptr;
+    if (target != nullptr) {
+        // The page first, flat and whole, into its own texture.
+        calls_.setTarget(target);
+        calls_.clear({0, 0, 0, 255});
+        drawScene(*page, root);
+        batch_.flush();
+        calls_.setTarget(nullptr);
     }
-    drawFold(root, standing * design_.width, lift * design_.width, 1.0f - standing);
-}
-
-void SceneDrawer::drawFold(const Affine& root, float edgeX, float edgeLift, float turned) {
-    if (turned <= 0 || turned >= 1 || edgeX <= 0) return;
-    const float H = design_.height;
-    auto liftAt = [&](float x) { return edgeLift * x / edgeX; };
-    // The shadow the lifted page throws on the flat one.
-    const float shadow = 14.0f + 50.0f * (1.0f - turned);
-    const SDL_Color dark{0, 0, 0, 120}, clear{0, 0, 0, 0};
-    plainQuad(root, {edgeX, edgeLift}, {edgeX + shadow, edgeLift}, {edgeX + shadow, H + edgeLift},
-              {edgeX, H + edgeLift}, dark, clear, clear, dark);
-    // The back of the page curling over near its edge: paper, fading into the page.
-    const float back = std::min(edgeX, 24.0f + 0.12f * design_.width * turned);
-    const float bx = edgeX - back;
-    const SDL_Color paper{250, 246, 236, 235}, paperClear{250, 246, 236, 0};
-    plainQuad(root, {bx, liftAt(bx)}, {edgeX, edgeLift}, {edgeX, H + edgeLift}, {bx, H + liftAt(bx)}, paperClear, paper,
-              paper, paperClear);
-    // A thin crease along the edge.
-    const SDL_Color crease{90, 70, 50, 160};
-    plainQuad(root, {edgeX - 2, liftAt(edgeX - 2)}, {edgeX, edgeLift}, {edgeX, H + edgeLift},
-              {edgeX - 2, H + liftAt(edgeX - 2)}, crease, crease, crease, crease);
-}
-
-void SceneDrawer::plainQuad(const Affine& toPixels, Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb,
-                            SDL_Color cc, SDL_Color cd) {
-    auto vertex = [&](Vec2 p, SDL_Color col) {
-        const Vec2 q = toPixels.apply(p);
-        return SDL_Vertex{{q.x, q.y}, col, {0, 0}};
-    };
-    const SDL_Vertex quad[4] = {vertex(a, ca), vertex(b, cb), vertex(c, cc), vertex(d, cd)};
-    batch_.add(nullptr, SDL_BLENDMODE_BLEND, quad);
+    calls_.clear({0, 0, 0, 255});
+    if (flat != nullptr) drawScene(*flat, root);
+    batch_.flush();
+    if (target != nullptr) {
+        pageTurn_.drawPage(pose, design_, width_, height_);
+    } else if (pageShows) {
+        // A renderer that cannot draw into textures: the page's own quads, sheared.
+        Affine turn;  // x' = standing·x, y' = y + lift·x
+        turn.a = pose.standing;
+        turn.b = pose.lift;
+        drawScene(*page, root * turn);
+        batch_.flush();
+    }
+    pageTurn_.drawFold(pose, design_, width_, height_);
 }
 
 }  // namespace engine::sdl

@@ -5,8 +5,9 @@
 // flips and z-order, and the fade and page-turn transitions between scenes.
 //
 // Quads that are neither rotated, skewed nor flipped take the renderer's
-// plain copy, the software renderer's fast path; the rest are batched into
-// geometry calls, one per run of quads that share a texture.
+// plain copy, the software renderer's fast path, cut to the output first; the
+// rest are batched into geometry calls, one per run of quads that share a
+// texture. Nothing wholly outside the output is sent at all.
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "engine/Geometry.h"
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/LabelTextures.h"
+#include "engine/sdl/PageTurn.h"
 #include "engine/sdl/QuadBatch.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -64,13 +66,14 @@ private:
     void drawPicture(const GpuPicture& pic, const Affine& toPixels, Rect region, SDL_Color color, bool flipX,
                      bool flipY, SDL_BlendMode blend, bool mayCopy = true);
     void copyPicture(const GpuPicture& pic, const Affine& toPixels, Rect shown, SDL_Color color, SDL_BlendMode blend);
+    // One textured quad (corners in texels of the crop, then in pixels), split
+    // where SDL's software triangles would overflow mapping it.
+    void texturedQuad(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const Vec2 (&texels)[4],
+                      const Vec2 (&pixels)[4], float texWidth, float texHeight, int depth = 0);
 
-    void drawFade(const Scene* outgoing, const Scene* incoming, double progress, const Affine& root, int w, int h);
+    void drawFade(const Scene* outgoing, const Scene* incoming, double progress, const Affine& root);
     void drawPageTurn(const Scene* outgoing, const Scene* incoming, double progress, bool backwards,
                       const Affine& root);
-    void drawFold(const Affine& root, float edgeX, float lift, float turned);
-    void plainQuad(const Affine& toPixels, Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb, SDL_Color cc,
-                   SDL_Color cd);
 
     SDL_Renderer* renderer_;
     DrawCalls calls_;
@@ -78,8 +81,10 @@ private:
     TextureStore textures_;
     LabelTextures labels_;
     QuadBatch batch_;
+    PageTurn pageTurn_;
     Affine sceneToPixels_;
     Size design_{1096, 640};
+    int width_ = 0, height_ = 0;  // the output being drawn, in pixels
     uint64_t frame_ = 0;
     const Scene* drawn_[2] = {nullptr, nullptr};
 };

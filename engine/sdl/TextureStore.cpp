@@ -78,13 +78,15 @@ TextureStore::Entry TextureStore::make(const Picture& pic) {
     const Box b = visibleBox(pic);
     if (b.empty()) return e;  // nothing to draw, ever
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    const bool opaque = allOpaque(pic, b);
+    // ARGB8888 is what the software renderer blends fastest (and every renderer takes it);
+    // an opaque picture has no alpha at all, so fading it takes the per-surface alpha blit.
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     std::vector<uint32_t> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
     const uint8_t* first =
         pic.rgba.data() + (static_cast<size_t>(b.y0) * static_cast<size_t>(pic.width) + static_cast<size_t>(b.x0)) * 4;
-    // ARGB8888 is what the software renderer blends fastest (and every renderer takes it).
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, pic.width * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(),
-                      w * 4);
-    e.owned.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, pic.width * 4, format, converted.data(), w * 4);
+    e.owned.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!e.owned) return e;
     ++uploads_;
     SDL_UpdateTexture(e.owned.get(), nullptr, converted.data(), w * 4);
@@ -95,7 +97,7 @@ TextureStore::Entry TextureStore::make(const Picture& pic) {
     e.view.cropY = b.y0;
     e.view.cropWidth = w;
     e.view.cropHeight = h;
-    e.view.opaque = allOpaque(pic, b);
+    e.view.opaque = opaque;
     return e;
 }
 
