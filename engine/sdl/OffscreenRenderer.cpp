@@ -65,6 +65,16 @@ bool OffscreenRenderer::screenshot(const Director& director, const std::string& 
     return true;
 }
 
+// Rgba is laid out as SDL's RGBA32: red, green, blue, alpha bytes in memory.
+static_assert(sizeof(Rgba) == 4);
+
+std::vector<Rgba> OffscreenRenderer::pixels() const {
+    std::vector<Rgba> out(static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h));
+    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, out.data(), surface_->w * 4);
+    return out;
+}
+
 Rgba OffscreenRenderer::pixelAt(Vec2 design) const {
     const int x = static_cast<int>(std::floor(design.x)),
               row = surface_->h - 1 - static_cast<int>(std::floor(design.y));

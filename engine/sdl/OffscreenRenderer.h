@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Renderer.h"
@@ -38,6 +39,8 @@ public:
 
     // The colour of the pixel showing this design point in the last frame drawn.
     Rgba pixelAt(Vec2 design) const;
+    // Every pixel of the last frame drawn, row by row from the top-left.
+    std::vector<Rgba> pixels() const;
     int width() const;
     int height() const;
     SceneDrawer& drawer() { return *drawer_; }
