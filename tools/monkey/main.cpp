@@ -20,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/SceneRegistry.h"
 #include "host/GameSession.h"
@@ -60,13 +62,14 @@ struct Args {
     int events = 1000;
     std::string scene;  // empty: from launch
     std::string scriptPath;
-    std::string tracePath;  // the trace of the run, to compare with its replay
+    std::string tracePath;                               // the trace of the run, to compare with its replay
+    std::vector<std::pair<std::string, int>> savedInts;  // the saved game the run starts from
     std::string resourceDir = PUPCARE_SOURCE_DIR "/resources";
 };
 
 const char* kUsage =
     "Usage: pupcare_monkey [--seed N] [--events N] [--scene NAME] [--script FILE] [--trace FILE]\n"
-    "                      [--resources DIR]\n"
+    "                      [--set-int KEY V]... [--resources DIR]\n"
     "       pupcare_monkey --list-scenes\n";
 
 bool parse(int argc, char** argv, Args& a) {
@@ -85,6 +88,11 @@ bool parse(int argc, char** argv, Args& a) {
             a.scene = value;
         } else if (arg == "--script") {
             a.scriptPath = value;
+        } else if (arg == "--set-int") {
+            if (i + 1 >= argc) return false;
+            const int v = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end != '\0') return false;
+            a.savedInts.emplace_back(value, v);
         } else if (arg == "--trace") {
             a.tracePath = value;
         } else if (arg == "--resources") {
@@ -121,6 +129,8 @@ int main(int argc, char** argv) {
     script << "# monkey seed " << args.seed << " on " << (args.scene.empty() ? "the launch" : args.scene)
            << "; replay: pupcare --headless --script THIS" << (args.scene.empty() ? "" : " --scene " + args.scene)
            << '\n';
+    // At the top of the script: the replay starts from the same saved game.
+    for (const auto& [key, v] : args.savedInts) script << "set-int " << key << ' ' << v << '\n';
 
     std::ofstream traceFile;
     if (!args.tracePath.empty()) {
@@ -138,6 +148,7 @@ int main(int argc, char** argv) {
     config.engine.quietLog = true;
     config.firstScene = args.scene;
     if (traceFile.is_open()) config.trace = &traceFile;
+    for (const auto& [key, v] : args.savedInts) config.storedAtStart.push_back({key, {false, v}});
     std::string error;
     auto session = host::GameSession::launch(std::move(config), error);
     if (!session) {
