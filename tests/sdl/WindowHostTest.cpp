@@ -1,5 +1,6 @@
 // The window host: what window events do to the game, and the program's exits.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -154,26 +155,38 @@ TEST(WindowProgram, RunsInAWindowAndEndsWithZeroWhenClosed) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-// An X server of its own for one test (Xvfb picks a free display), or none where Xvfb is missing.
+// An X server of its own for one test, on a display number no other server holds, or
+// none where Xvfb does not start.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x800x24",
-                   static_cast<char*>(nullptr));
-            _exit(127);
+        for (int attempt = 0; attempt < 20 && display_.empty(); ++attempt) {
+            const int n = 100 + static_cast<int>((getpid() * 7 + attempt * 131) % 800);
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") || std::filesystem::exists(socket))
+                continue;
+            const std::string name = ":" + std::to_string(n);
+            pid_ = fork();
+            if (pid_ == 0) {
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, STDERR_FILENO);
+                execlp("Xvfb", "Xvfb", name.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x800x24",
+                       static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            // Up once its socket is there; gone if another server took the number first.
+            for (int i = 0; i < 200; ++i) {
+                if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                    pid_ = -1;
+                    break;
+                }
+                if (std::filesystem::exists(socket)) {
+                    display_ = name;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
         }
-        close(fds[1]);
-        // Xvfb writes the display number once it accepts clients; nothing means it did not start.
-        char buf[16] = {};
-        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-        close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buf, static_cast<size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
