@@ -112,14 +112,14 @@ PicturePixels decodePicture(std::string_view bytes) {
     if (!stb::decodeRgba(bytes, budgetFor(bytes.size(), info.width, info.height), out.width, out.height, out.rgba,
                          why)) {
         // Past the budget: its packed data unpacks to more than a picture of its size needs.
-        out.error = why == "outofmem" ? "its pixels cannot be decoded (they unpack to more than its size needs)"
-                                      : "its pixels cannot be decoded (" + why + ")";
+        out.error = why == "outofmem" ? "its pixel data unpacks to more than a picture of its size needs"
+                                      : "its pixel data is damaged (" + why + ")";
         out.rgba.clear();
         return out;
     }
     if (out.width != info.width || out.height != info.height) {
         out = PicturePixels{};
-        out.error = "its pixels do not match its header";
+        out.error = "its pixel data does not match its header";
     }
     return out;
 }

@@ -39,7 +39,7 @@ const Picture& TextureCache::decoded(const std::string& name) {
         const std::string why = !file.ok()     ? file.reason
                                 : !pixels.ok() ? pixels.error
                                                : "it changed since it was first read";
-        log_.warnOnce(name, "picture \"" + name + "\" cannot be decoded (" + why + "); a placeholder is shown");
+        log_.warnOnce(name, "picture \"" + name + "\" is refused (" + why + "); a placeholder is shown");
         return pic;
     }
     pic.rgba = std::move(pixels.rgba);

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const engine::PictureInfo info = engine::readPictureInfo(bytes);
     const engine::PicturePixels pixels = engine::decodePicture(bytes);
-    if (info.ok() != (pixels.ok() || pixels.error.find("its pixels") != std::string::npos)) std::abort();
+    if (info.ok() != (pixels.ok() || pixels.error.find("its pixel data") != std::string::npos)) std::abort();
     if (!pixels.ok()) return 0;
     if (pixels.width != info.width || pixels.height != info.height) std::abort();
     if (pixels.width > engine::kMostPictureSide || pixels.height > engine::kMostPictureSide) std::abort();

@@ -5,6 +5,7 @@
 #
 #   bash scripts/fuzz.sh                        # every target, 10 minutes each on all cores
 #   bash scripts/fuzz.sh --seconds 3600 pictures particles
+#   bash scripts/fuzz.sh --jobs 4 settings      # on 4 cores (a shared machine)
 #   bash scripts/fuzz.sh --short                # the kept corpus plus a few seconds each (the test command)
 #   bash scripts/fuzz.sh --build                # only build the harnesses
 #
@@ -18,11 +19,12 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=${PUPCARE_FUZZ_BUILD:-$root/build-fuzz}
 
-mode=long seconds=600 do_build=1 targets=()
+mode=long seconds=600 jobs=$(nproc) do_build=1 targets=()
 while [ $# -gt 0 ]; do
   case $1 in
     --short) mode=short seconds=5 ;;
     --seconds) seconds=$2; shift ;;
+    --jobs) jobs=$2; shift ;;
     --build) mode=build ;;
     --no-build) do_build=0 ;;
     -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
@@ -63,7 +65,7 @@ for t in "${targets[@]}"; do
   else
     learnt=$build/corpus/$t
     mkdir -p "$learnt"
-    run=(-max_total_time="$seconds" -fork="$(nproc)" -ignore_crashes=1)
+    run=(-max_total_time="$seconds" -fork="$jobs" -ignore_crashes=1)
   fi
   echo "== fuzz $t: $mode, $seconds s"
   log=$build/fuzz-$t.log

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPicture{"WidePng", ts::pngClaiming(kMostPictureSide + 1, 1, 100), "2049 × 1"},
         RefusedPicture{"HugeJpeg", ts::jpegClaiming(16000, 16000), "16000 × 16000"},
         // 64 × 64 promises 16 KB of pixel data; these 100 MB unpack past the decoder's budget.
-        RefusedPicture{"PackedBomb", ts::pngClaiming(64, 64, 100u << 20), "cannot be decoded"},
+        RefusedPicture{"PackedBomb", ts::pngClaiming(64, 64, 100u << 20), "unpacks to more than"},
         // The decoder would write past its 256-entry code table (found by fuzzing).
         RefusedPicture{"OverfullHuffmanTable", ts::jpegWithOverfullHuffmanTable(), "Huffman tables are damaged"},
         // The decoder would copy the empty chunk to a null pointer (found by fuzzing).
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPicture{"Tga", ts::tgaClaiming(65535, 65535), "neither a PNG nor a JPEG"},
         RefusedPicture{"Empty", "", "neither a PNG nor a JPEG"},
         RefusedPicture{"Text", "hello, I am not a picture", "neither a PNG nor a JPEG"},
-        RefusedPicture{"CutPng", ts::pngOf(40, 40).substr(0, 60), "cannot be decoded"},
+        RefusedPicture{"CutPng", ts::pngOf(40, 40).substr(0, 60), "pixel data is damaged"},
         RefusedPicture{"OnlySignature", std::string("\x89PNG\r\n\x1a\n", 8), "header cannot be read"},
-        RefusedPicture{"CutJpeg", ts::jpegOf(40, 40).substr(0, 300), "cannot be decoded"}),
+        RefusedPicture{"CutJpeg", ts::jpegOf(40, 40).substr(0, 300), "pixel data is damaged"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // The fuzzers' kept inputs, some of which once made the decoder misbehave: each

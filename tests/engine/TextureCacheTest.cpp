@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadPictures,
                                            BadPicture{"st_folder.png", "folder", "not a regular file"},
                                            BadPicture{"st_huge.png", "huge", "16000 × 16000"},
                                            BadPicture{"sa_tga.jpg", "tga", "neither a PNG nor a JPEG"},
-                                           BadPicture{"st_bomb.png", "bomb", "cannot be decoded"},
+                                           BadPicture{"st_bomb.png", "bomb", "unpacks to more than"},
                                            BadPicture{"st_big.png", "big", "larger than 16777216 bytes"}),
                          [](const auto& c) { return std::string(c.param.kind); });
 
