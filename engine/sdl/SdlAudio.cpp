@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/FileRead.h"
@@ -18,6 +19,18 @@ constexpr int kMostChannels = 64;  // plenty for overlapping effects; past that 
 // game's memory.
 constexpr size_t kMostEffectFileBytes = 1u << 20;
 constexpr size_t kMostMusicFileBytes = 16u << 20;
+// Decoded, a second of sound is 176 KB, so a 1 MB file of a thousand seconds
+// would take 176 MB; the game's longest effect lasts under 5 s.
+constexpr double kLongestEffectSeconds = 60;
+
+// The sound's length in seconds, read without decoding it (negative when unknown).
+double durationOf(const std::string& bytes) {
+    Mix_Music* probe = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (probe == nullptr) return -1;
+    const double seconds = Mix_MusicDuration(probe);
+    Mix_FreeMusic(probe);
+    return seconds;
+}
 
 // The whole file, or a warning and nothing.
 std::optional<std::string> readSound(const char* kind, const std::string& path, size_t most) {
@@ -63,10 +76,17 @@ Mix_Chunk* SdlAudio::effect(const std::string& path) {
     if (it != effects_.end()) return it->second.get();
     Mix_Chunk* chunk = nullptr;
     if (std::optional<std::string> bytes = readSound("sound", path, kMostEffectFileBytes)) {
-        // Decoded whole here, so the file's bytes are not needed afterwards.
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-        if (chunk == nullptr)
-            warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+        const double seconds = durationOf(*bytes);
+        if (seconds > kLongestEffectSeconds) {
+            warnOnce(path, "sound " + path + " cannot be played (it lasts " + std::to_string(std::lround(seconds)) +
+                               " s, longer than the " + std::to_string(std::lround(kLongestEffectSeconds)) +
+                               " s an effect may last); it stays silent");
+        } else {
+            // Decoded whole here, so the file's bytes are not needed afterwards.
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+            if (chunk == nullptr)
+                warnOnce(path, "sound " + path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+        }
     }
     return effects_.emplace(path, chunk).first->second.get();
 }

@@ -91,4 +91,31 @@ TEST_F(SdlAudioTest, WhatIsNotASoundFileIsSilentWithOneWarningAndNoWait) {
     std::filesystem::remove_all(dir);
 }
 
+// A mono 8-bit WAV of `seconds` at 8000 samples a second.
+std::string wavOf(int seconds) {
+    const uint32_t samples = 8000u * static_cast<uint32_t>(seconds);
+    auto le = [](uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+        return out;
+    };
+    return "RIFF" + le(36 + samples, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(8000, 4) +
+           le(1, 2) + le(8, 2) + "data" + le(samples, 4) + std::string(samples, '\x80');
+}
+
+TEST_F(SdlAudioTest, AnEffectFarLongerThanAnyIsRefusedBeforeItIsDecoded) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "pupcare-sounds-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(tmpl.data());
+    // 130 s in a 1 MB file: 23 MB once decoded for the mixer.
+    std::ofstream(dir / "m_long.wav", std::ios::binary) << wavOf(130);
+    std::ofstream(dir / "m_short.wav", std::ios::binary) << wavOf(2);
+    audio_->playEffect((dir / "m_long.wav").string());
+    audio_->playEffect((dir / "m_short.wav").string());
+    EXPECT_EQ(audio_->effectsPlaying(), 1) << "the short one plays";
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("m_long.wav cannot be played (it lasts 130 s, longer than the 60 s"), std::string::npos)
+        << warnings_[0];
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
