@@ -56,7 +56,11 @@ void* budgetedRealloc(void* old, size_t size) {
     if (grown == nullptr) return nullptr;
     if (budget != nullptr) budget->used = budget->used - oldSize + size;
     std::memcpy(grown, &size, sizeof size);
-    return static_cast<unsigned char*>(grown) + kBlockHeader;
+    unsigned char* block = static_cast<unsigned char*>(grown) + kBlockHeader;
+    // New bytes are zero: the decoder reads some state it never set on damaged
+    // files, and a decode must not depend on what the memory held before.
+    if (size > oldSize) std::memset(block + oldSize, 0, size - oldSize);
+    return block;
 }
 
 void budgetedFree(void* p) {

@@ -1,6 +1,6 @@
 #pragma once
 // The PNG and JPEG decoder behind PictureDecode (stb_image), with every
-// allocation it makes counted against a budget. Only PictureDecode calls it:
+// allocation it makes counted against a budget and zero-filled. Only PictureDecode calls it:
 // the format checks, size caps and the checks for what this decoder gets
 // wrong on damaged files live there.
 //

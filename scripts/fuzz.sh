@@ -68,7 +68,7 @@ for t in "${targets[@]}"; do
     run=(-max_total_time="$seconds" -fork="$jobs" -ignore_crashes=1)
   fi
   echo "== fuzz $t: $mode, $seconds s"
-  log=$build/fuzz-$t.log
+  log=$build/fuzz-$t-$mode.log  # short runs (the tests) never overwrite a long run's log
   if ! "$harness" "${limits[@]}" "${run[@]}" -artifact_prefix="$findings/" "$learnt" "fuzz/corpus/$t" >"$log" 2>&1; then
     status=1
   fi

@@ -77,12 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPicture{"OverfullHuffmanTable", ts::jpegWithOverfullHuffmanTable(), "Huffman tables are damaged"},
         // The decoder would copy the empty chunk to a null pointer (found by fuzzing).
         RefusedPicture{"EmptyFirstPixelChunk", ts::pngWithEmptyFirstPixelChunk(), "first pixel data chunk is empty"},
+        // The decoder would read a table it never built, past its end (found by fuzzing).
+        RefusedPicture{"UndefinedHuffmanTable", ts::jpegScanWithUndefinedTables(), "never defines"},
+        RefusedPicture{"NoEndOfImage", ts::jpegOf(16, 16).substr(0, ts::jpegOf(16, 16).size() - 2), "cut short"},
+        RefusedPicture{"GarbageBetweenSegments", ts::jpegOf(16, 16).insert(ts::jpegOf(16, 16).find("\xff\xda"), "junk"),
+                       "segments are damaged"},
         RefusedPicture{"Tga", ts::tgaClaiming(65535, 65535), "neither a PNG nor a JPEG"},
         RefusedPicture{"Empty", "", "neither a PNG nor a JPEG"},
         RefusedPicture{"Text", "hello, I am not a picture", "neither a PNG nor a JPEG"},
         RefusedPicture{"CutPng", ts::pngOf(40, 40).substr(0, 60), "pixel data is damaged"},
         RefusedPicture{"OnlySignature", std::string("\x89PNG\r\n\x1a\n", 8), "header cannot be read"},
-        RefusedPicture{"CutJpeg", ts::jpegOf(40, 40).substr(0, 300), "pixel data is damaged"}),
+        RefusedPicture{"CutJpeg", ts::jpegOf(40, 40).substr(0, 300), "cut short"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // The fuzzers' kept inputs, some of which once made the decoder misbehave: each

@@ -111,6 +111,15 @@ std::string jpegWithOverfullHuffmanTable() {
     return file;
 }
 
+std::string jpegScanWithUndefinedTables() {
+    std::string file = jpegOf(16, 16);
+    const size_t sos = file.find("\xff\xda");
+    if (sos == std::string::npos) return file;
+    const size_t components = static_cast<unsigned char>(file[sos + 4]);
+    for (size_t c = 0; c < components; ++c) file[sos + 6 + 2 * c] = '\x33';  // DC table 3, AC table 3
+    return file;
+}
+
 std::string pngWithEmptyFirstPixelChunk() {
     std::string file = pngOf(4, 4);
     const size_t idat = file.find("IDAT");

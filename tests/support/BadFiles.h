@@ -25,6 +25,9 @@ std::string jpegClaiming(uint16_t width, uint16_t height);
 // A JPEG whose first Huffman table claims 16 × 255 codes, more than the 256 a table holds.
 std::string jpegWithOverfullHuffmanTable();
 
+// A JPEG whose scan reads Huffman tables (id 3) the file never defines.
+std::string jpegScanWithUndefinedTables();
+
 // A good PNG with an empty pixel data chunk before its real one.
 std::string pngWithEmptyFirstPixelChunk();
 
