@@ -58,7 +58,7 @@ for t in "${targets[@]}"; do
   findings=$build/findings/$t
   mkdir -p "$findings"
   if [ "$mode" = short ]; then
-    # A fixed seed and a fresh scratch corpus: the same inputs every time.
+    # The same random start and a fresh scratch corpus: the same inputs in the same order every time.
     learnt=$build/short/$t
     rm -rf "$learnt" && mkdir -p "$learnt"
     run=(-seed=1 -max_total_time="$seconds")
