@@ -77,6 +77,12 @@ void Scene_Medicen::buildContent() {
     room_ = place("smed_bg.png", layout::kScreenCentre, kZRoom);
     frameStrip_ = place("smed_bar.png", layout::kScreenCentre, kZStrip);
     bowlBack_ = place("smed_plate1.png", kBowl, kZStrip);
+    // The blended medicine lies between the bowl's two halves; as a child of the
+    // back half it tips over the bottle and leaves with the bowl.
+    mixedInBowl_ = bowlBack_->add(Sprite::create("smed_mixed.png"));
+    const engine::Size bowlSize = bowlBack_->contentSize();
+    mixedInBowl_->setPosition({bowlSize.width / 2, bowlSize.height / 2});
+    mixedInBowl_->setOpacity(0);
     lemonInBowl_ = place("smed_lemon.png", layout::kScreenCentre, kZBowlContents);
     lemonInBowl_->setVisible(false);
     mintInBowl_ = place("smed_mint.png", layout::kScreenCentre, kZBowlContents);
@@ -185,10 +191,12 @@ void Scene_Medicen::startMixer() {
     mixer_->runAction(sequence(std::move(steps)));
     lemonInBowl_->runAction(sequence(delay(1.0), fadeOut(2.0)));
     mintInBowl_->runAction(sequence(delay(1.0), fadeOut(2.0)));
+    mixedInBowl_->runAction(sequence(delay(1.0), fadeIn(2.0)));  // the fruit blends into the medicine
 }
 
 // The bowl lifts over the bottle, tips and pours, and leaves; the next-step
 // arrow appears 3.5 s after the tap. The input lock stays set from here on.
+// The medicine drains from the bowl while the stream runs into the bottle.
 void Scene_Medicen::pourIntoBottle() {
     play("m_click.mp3");
     inputLock_ = true;
@@ -201,6 +209,7 @@ void Scene_Medicen::pourIntoBottle() {
                                   call([this] { pourStream_->setOpacity(0); }), rotateTo(0.5, 0),
                                   moveTo(0.5, kBowlGone), call([this] { nextStepButton_->setVisible(true); })));
     pourStream_->runAction(sequence(delay(1.0), call([this] { pourStream_->setOpacity(255); })));
+    mixedInBowl_->runAction(sequence(delay(1.0), fadeOut(1.5)));
 }
 
 // ---- touch move: dragging into the bowl ------------------------------------------------

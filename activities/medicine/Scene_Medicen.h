@@ -51,6 +51,7 @@ public:
     engine::Sprite* dropZone() const { return dropZone_; }
     engine::Sprite* lemonInBowl() const { return lemonInBowl_; }
     engine::Sprite* mintInBowl() const { return mintInBowl_; }
+    engine::Sprite* mixedInBowl() const { return mixedInBowl_; }
     engine::Sprite* milkStream() const { return milkStream_; }
     engine::Sprite* pourStream() const { return pourStream_; }
     engine::ParticleSystem* touchTrail() const { return touchTrail_; }
@@ -82,6 +83,7 @@ private:
     Sprite* bowlBack_ = nullptr;
     Sprite* lemonInBowl_ = nullptr;
     Sprite* mintInBowl_ = nullptr;
+    Sprite* mixedInBowl_ = nullptr;  // a child of the bowl's back half
     Sprite* milkStream_ = nullptr;
     Sprite* pourStream_ = nullptr;
     Sprite* bowlFront_ = nullptr;

@@ -285,6 +285,63 @@ TEST_F(Medicine, TheMixerShakesSixTimesWithFiveBucketSoundsThenBursts) {
     EXPECT_FALSE(med().isMixerActive());
 }
 
+// The mixed medicine shows in the bowl as the lemon and the mint melt away, tips
+// over the bottle with the bowl, drains while the stream runs and leaves with it.
+TEST_F(Medicine, TheMixedMedicineFillsTheBowlTipsWithItAndDrainsIntoTheBottle) {
+    start();
+    dropIn(0);
+    game.runSeconds(kFruitDone);
+    dropIn(1);
+    game.runSeconds(kFruitDone);
+    dropIn(2);
+    game.runSeconds(kMilkDone);
+    engine::Sprite& mixed = *med().mixedInBowl();
+    const engine::Sprite& bowl = *med().bowlBack();
+    ASSERT_EQ(mixed.parent(), &bowl);
+    EXPECT_EQ(mixed.image(), "smed_mixed.png");
+    EXPECT_EQ(mixed.opacity(), 0) << "nothing mixed before the mixer runs";
+    // Same size as the bowl and at its middle: every point of it lies where the bowl's does.
+    const engine::Size size = bowl.contentSize();
+    const auto followsTheBowl = [&] {
+        for (const Vec2 p : {Vec2{0, 0}, Vec2{size.width, 0}, Vec2{0, size.height}}) {
+            const Vec2 a = mixed.convertToWorldSpace(p), b = bowl.convertToWorldSpace(p);
+            EXPECT_NEAR(a.x, b.x, 1e-3);
+            EXPECT_NEAR(a.y, b.y, 1e-3);
+        }
+    };
+    followsTheBowl();
+
+    tapOn(*med().mixer());
+    const double t0 = game.now() - 1.0 / 60;
+    game.runUntil(t0 + 1.0);
+    EXPECT_EQ(mixed.opacity(), 0);
+    EXPECT_EQ(med().lemonInBowl()->opacity(), 255);
+    game.runUntil(t0 + 2.0);
+    EXPECT_NEAR(mixed.opacity(), 128, 2) << "half blended, as the fruit is half gone";
+    EXPECT_NEAR(med().lemonInBowl()->opacity(), 128, 2);
+    game.runUntil(t0 + 3.0);
+    EXPECT_EQ(mixed.opacity(), 255);
+    EXPECT_EQ(med().lemonInBowl()->opacity(), 0);
+    game.runUntil(t0 + kMixerDone);
+    ASSERT_TRUE(med().isMixed());
+    EXPECT_EQ(mixed.opacity(), 255);
+
+    tapOn(*med().bowlFront());
+    const double t1 = game.now() - 1.0 / 60;
+    game.runUntil(t1 + 1.0);
+    EXPECT_FLOAT_EQ(bowl.rotation(), -70);
+    EXPECT_EQ(mixed.opacity(), 255) << "full while the bowl tips";
+    followsTheBowl();
+    game.runUntil(t1 + 1.75);
+    EXPECT_NEAR(mixed.opacity(), 128, 2) << "draining while the stream runs";
+    game.runUntil(t1 + 2.5);
+    EXPECT_EQ(mixed.opacity(), 0) << "empty when the bottle is filled";
+    EXPECT_EQ(med().bottle()->image(), "smed_bottle_filled.png");
+    game.runUntil(t1 + kPourDone);
+    followsTheBowl();
+    EXPECT_EQ(bowl.position(), (Vec2{1548, 470}));
+}
+
 TEST_F(Medicine, TheBowlFillsTheBottleAndTheArrowPopsBackToTheCheckUp) {
     startOverParent();
     playUntilMixed();
