@@ -58,7 +58,10 @@ BANDAID_SLOTS = [(113, 535), (113, 455), (113, 370), (113, 278), (113, 185), (11
 # rows apart even in the 1.1 bounce of their arrival.
 BANDAID_SIZE = (52, 72)
 COLUMN_SHOWN_X = 573
-COLUMN_RECT = (28, 48, 198, 592)       # left, bottom, right, top in design units while shown
+# The column is narrow, fitted to the upright band-aids: each stands in a groove a
+# little larger than itself, and the grooves of the closest rows (80 apart) do not touch.
+COLUMN_RECT = (66, 48, 160, 592)       # left, bottom, right, top in design units while shown
+BANDAID_GROOVE = (66, 78)
 
 # Progress bar shared with the other care screens (made with the spa pictures).
 BAR_WINDOW = (913, 86, 953, 526)

@@ -256,16 +256,17 @@ def column():
     y0, y1 = L.svg_y(top), L.svg_y(bottom)
     body = [
         k.shadow((x0 + x1) / 2 + 6, y1 + 4, (x1 - x0) * 0.45, 8, 0.15),
-        _rect(x0, y0, x1 - x0, y1 - y0, defs.vgrad(k.lighter(k.PINK, 0.35), k.PINK), 40),
-        _rect(x0 + 10, y0 + 10, x1 - x0 - 20, y1 - y0 - 20, k.CREAM, 32, k.darker(k.PINK, 0.2), 2.5,
+        _rect(x0, y0, x1 - x0, y1 - y0, defs.vgrad(k.lighter(k.PINK, 0.35), k.PINK), 34),
+        _rect(x0 + 8, y0 + 8, x1 - x0 - 16, y1 - y0 - 16, k.CREAM, 28, k.darker(k.PINK, 0.2), 2.5,
               ' fill-opacity="0.7"'),
         '<rect x="%s" y="%s" width="%s" height="6" rx="3" fill="#ffffff" opacity="0.6"/>' % (
-            k.f(x0 + 32), k.f(y0 + 5), k.f(x1 - x0 - 64)),
+            k.f(x0 + 26), k.f(y0 + 5), k.f(x1 - x0 - 52)),
     ]
-    # a soft groove behind each slot
+    # a soft upright groove behind each slot, a little larger than its band-aid
+    gw, gh = L.BANDAID_GROOVE
     for (sx, sy) in L.BANDAID_SLOTS:
-        body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="30" fill="%s" opacity="0.35"/>' % (
-            k.f(sx - dx - 78), k.f(L.svg_y(sy) - 36), 156, 72, k.darker(k.PINK, 0.15)))
+        body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="20" fill="%s" opacity="0.35"/>' % (
+            k.f(sx - dx - gw / 2.0), k.f(L.svg_y(sy) - gh / 2.0), gw, gh, k.darker(k.PINK, 0.15)))
     return W, H, defs, "".join(body)
 
 
