@@ -24,6 +24,14 @@ checker=$(mktemp -d)
 trap 'rm -rf "$tmp" "$checker"' EXIT
 shopt -s nullglob
 count=0
+shared_list="$(dirname "$0")/../manifest/shared_sounds.txt"
+
+# True when the list names these two files (in either order) as one recording on purpose.
+listed_as_shared() {
+  [[ -f $shared_list ]] &&
+    awk -F'\t' -v a="$1" -v b="$2" '!/^#/ && NF >= 3 && (($1 == a && $2 == b) || ($1 == b && $2 == a)) { found = 1 }
+      END { exit !found }' "$shared_list"
+}
 
 for script in "$dir"/*.sh; do
   name=$(basename "$script" .sh)
@@ -63,9 +71,10 @@ for script in "$dir"/*.sh; do
       exit 1
     fi
   fi
-  # every named sound is its own recording: two names sharing one file is a copy-paste slip
+  # every named sound is its own recording: two names sharing one file is a copy-paste slip,
+  # unless assets/manifest/shared_sounds.txt lists the pair with its reason
   for other in "$out"/m_*.mp3; do
-    if [[ $other != "$out/$name" ]] && cmp -s "$other" "$out/$name"; then
+    if [[ $other != "$out/$name" ]] && cmp -s "$other" "$out/$name" && ! listed_as_shared "$name" "$(basename "$other")"; then
       echo "assets: $name is byte-identical to $(basename "$other"); give it its own source" >&2
       rm -f "$out/$name"
       exit 1
