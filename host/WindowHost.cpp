@@ -174,7 +174,9 @@ int runWindow(const Options& options, std::ostream& err) {
     session->engine().log().write(
         "window", std::string("drawing with SDL's ") + info.name + " renderer" + (accelerated ? "" : " (software)"));
     engine::Director& director = session->engine().director();
-    engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, accelerated);
+    // Smooth sampling on every renderer: the screen stretched to the window and pictures
+    // drawn enlarged look the same with SDL's software renderer as with the GPU.
+    engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, true);
     if (options.showTouchAreas) renderer.setOverlay(engine::sdl::makeTouchAreaOverlay());
     WindowGame game(*session, recorder ? &*recorder : nullptr);
     engine::sdl::WindowEventTranslator translator(director.designSize());

@@ -30,7 +30,8 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(Engine& engine, std
         return nullptr;
     }
     auto fonts = std::make_shared<FontLibrary>(engine.resourceDir());
-    r->drawer_ = std::make_unique<SceneDrawer>(r->renderer_.get(), engine, std::move(fonts), false);
+    // Sampled smoothly, as in the window: screenshots show an enlarged picture as a child sees it.
+    r->drawer_ = std::make_unique<SceneDrawer>(r->renderer_.get(), engine, std::move(fonts), true);
     return r;
 }
 
