@@ -3,15 +3,14 @@
 #include <charconv>
 #include <string>
 
-#include "engine/FileRead.h"
+#include "engine/SettingsFolder.h"
+#include "engine/SettingsLoad.h"
 #include "engine/Touch.h"
 #include "host/ProgramInfo.h"
 
 namespace host {
 
 namespace {
-
-constexpr size_t kStoreMaxBytes = 1 << 20;  // the store holds a few dozen small values
 
 // The shortest plain decimal that reads back as the same float: the replay touches the
 // very point the window gave the game.
@@ -41,10 +40,10 @@ bool writableKey(const std::string& key) {
 }  // namespace
 
 StoredValues storedValuesIn(const std::string& dataDir) {
-    const engine::FileRead read =
-        engine::readRegularFile(dataDir + "/" + engine::SettingsStore::kFileName, kStoreMaxBytes);
-    if (!read.ok()) return {};
-    return engine::SettingsStore::parse(read.data).value_or(StoredValues{});
+    // The game's own loading, without the right to change the folder: a damaged last
+    // save reads as the game will repair it, and stays where it is for the game to keep aside.
+    engine::SettingsFolder folder(dataDir);
+    return engine::loadSettings(folder, /*canChangeFolder=*/false).values;
 }
 
 void SessionRecorder::start(std::string_view firstScene, const StoredValues& stored) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -138,4 +139,38 @@ TEST(SessionRecorder, ReadsTheValuesTheGameWillFindInItsDataFolder) {
     EXPECT_EQ(values.at("coin"), (engine::SettingsStore::Value{false, 120}));
     EXPECT_EQ(values.at("Video_Watched"), (engine::SettingsStore::Value{true, 1}));
     std::filesystem::remove_all(tmpl);
+}
+
+TEST(SessionRecorder, ADamagedLastSaveIsReadAsTheGameWillRepairItAndLeftInPlace) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "pupcare-recorder-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    {
+        engine::Trace trace;
+        engine::Log log(trace);
+        engine::SettingsStore store(trace, log);
+        store.open(tmpl);
+        store.setInt("coin", 120);
+        store.commit();
+        store.flush();
+        store.setInt("coin", 130);
+        store.commit();
+        store.flush();
+    }
+    std::ofstream(fs::path(tmpl) / "settings.txt", std::ios::trunc) << "not a save at all\n";
+
+    const host::StoredValues values = host::storedValuesIn(tmpl);
+    EXPECT_TRUE(fs::exists(fs::path(tmpl) / "settings.txt")) << "the recorder only looks; the game keeps the file aside";
+    // What the game itself finds there, opened on a copy so the original stays as it was.
+    const std::string copy = tmpl + "-game";
+    fs::copy(tmpl, copy);
+    engine::Trace trace;
+    engine::Log log(trace);
+    engine::SettingsStore game(trace, log);
+    game.open(copy);
+    ASSERT_EQ(game.getInt("coin", -1), 120) << "the previous save";
+    ASSERT_EQ(values.count("coin"), 1u);
+    EXPECT_EQ(values.at("coin"), (engine::SettingsStore::Value{false, game.getInt("coin", -1)}));
+    fs::remove_all(tmpl);
+    fs::remove_all(copy);
 }

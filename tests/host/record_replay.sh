@@ -133,8 +133,7 @@ session() {
   pids+=($!)
   for _ in $(seq 100); do [[ -s $dir/display ]] && break; sleep 0.1; done
   export DISPLAY=:$(head -1 "$dir/display")
-  # Leaks of a windowed run are the window host's own tests' business; here the recording is.
-  ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scene "$scene" --data-dir "$dir/data" --record "$dir/record.txt" \
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scene "$scene" --data-dir "$dir/data" --record "$dir/record.txt" \
     --trace "$trace" 2>"$dir/err" &
   local game=$!
   pids+=($game)
