@@ -45,6 +45,7 @@ bool EarCleaningScreen::init() {
     wireInput();
     buildCompletionPanel();
     buildNextStepButton(frameValues().nextButtonPosition, frameValues().nextButtonZ, frameValues().nextButtonScaleSet);
+    buildHomeCornerButton();  // the back key's way home, as on every activity
     buildContent();
     finishFrame();  // the progress bar (under the ear frame) and the idle bark
     return true;

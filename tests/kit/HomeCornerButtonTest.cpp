@@ -1,12 +1,20 @@
 // The small home button in the corner of every activity, for devices without
 // a back key: it is there from the first frame and does exactly what the back
-// key does on that screen.
+// key does on that screen. Checked on the frame's test screens and on every
+// screen of the game, since a screen may build its frame step by step.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "activities/dressup/Scene_DressUp.h"
+#include "activities/ear/Scene_EarCleaning.h"
+#include "activities/ear/Scene_EarCleaning_2.h"
+#include "activities/food/Scene_Food.h"
+#include "activities/medicine/Scene_Medicen.h"
+#include "activities/spa/Scene_Spa.h"
+#include "activities/treatment/Scene_Treatment.h"
 #include "engine/MenuItemImage.h"
 #include "kit/TestActivity.h"
 #include "support/GameHarness.h"
@@ -91,7 +99,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeCornerButton,
                                            CornerCase{"EarCleaning", &TestEarCleaning::createScene, false},
                                            CornerCase{"Spa", &TestSpa::createScene, false},
                                            CornerCase{"Food", &TestFood::createScene, true},
-                                           CornerCase{"DressUp", &TestDressUp::createScene, false}),
+                                           CornerCase{"DressUp", &TestDressUp::createScene, false},
+                                           // The game's own screens, each built its own way.
+                                           CornerCase{"Scene_Treatment", &Scene_Treatment::createScene, false},
+                                           CornerCase{"Scene_Medicen", &Scene_Medicen::createScene, true},
+                                           CornerCase{"Scene_EarCleaning", &Scene_EarCleaning::createScene, false},
+                                           CornerCase{"Scene_EarCleaning_2", &Scene_EarCleaning_2::createScene, false},
+                                           CornerCase{"Scene_Spa", &Scene_Spa::createScene, false},
+                                           CornerCase{"Scene_Food", &Scene_Food::createScene, true},
+                                           CornerCase{"Scene_DressUp", &Scene_DressUp::createScene, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
