@@ -7,30 +7,19 @@
 #include <fstream>
 
 #include "engine/FileRead.h"
+#include "support/TempDir.h"
 
 using engine::FileRead;
 using engine::readRegularFile;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pupcare-fileread-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string write(const char* name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-        return (path / name).string();
-    }
-};
-
 }  // namespace
 
 TEST(FileRead, TakesARegularFileUpToTheCap) {
-    TempDir dir;
+    TempDir dir("fileread");
     const FileRead small = readRegularFile(dir.write("a.txt", "hello"), 5);
     ASSERT_TRUE(small.ok()) << small.reason;
     EXPECT_EQ(small.data, "hello");
@@ -39,20 +28,20 @@ TEST(FileRead, TakesARegularFileUpToTheCap) {
 }
 
 TEST(FileRead, RefusesWhatIsNotARegularFileWithoutWaiting) {
-    TempDir dir;
-    const std::string fifo = (dir.path / "fifo").string();
+    TempDir dir("fileread");
+    const std::string fifo = dir.file("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(readRegularFile(fifo, 1024).status, FileRead::Status::NotRegular);  // no writer: would block
     EXPECT_EQ(readRegularFile("/dev/zero", 1024).status, FileRead::Status::NotRegular);
-    EXPECT_EQ(readRegularFile(dir.path.string(), 1024).status, FileRead::Status::NotRegular);
-    fs::create_symlink("/dev/zero", dir.path / "zero.plist");
-    EXPECT_EQ(readRegularFile((dir.path / "zero.plist").string(), 1024).status, FileRead::Status::NotRegular);
-    EXPECT_EQ(readRegularFile((dir.path / "none").string(), 1024).status, FileRead::Status::Missing);
+    EXPECT_EQ(readRegularFile(dir.path, 1024).status, FileRead::Status::NotRegular);
+    fs::create_symlink("/dev/zero", dir.file("zero.plist"));
+    EXPECT_EQ(readRegularFile(dir.file("zero.plist"), 1024).status, FileRead::Status::NotRegular);
+    EXPECT_EQ(readRegularFile(dir.file("none"), 1024).status, FileRead::Status::Missing);
 }
 
 TEST(FileRead, AFileWithoutReadPermissionIsUnreadableNotMissing) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    TempDir dir;
+    TempDir dir("fileread");
     const std::string p = dir.write("secret.txt", "x");
     ::chmod(p.c_str(), 0);
     const FileRead r = readRegularFile(p, 16);

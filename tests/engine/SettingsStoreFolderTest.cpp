@@ -14,34 +14,17 @@
 
 #include "engine/SettingsFolder.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using testing_support::GameHarness;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pupcare-folder-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string file(const char* name = engine::SettingsFolder::kFileName) const { return path + "/" + name; }
-};
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+constexpr const char* kSettingsFile = engine::SettingsFolder::kFileName;
 
 int32_t savedInt(const std::string& dir, const std::string& key) {
     const auto values = engine::SettingsStore::parse(readFile(dir + "/" + engine::SettingsStore::kFileName));
@@ -64,7 +47,7 @@ int asUnprivilegedUser(const std::function<int()>& check) {
 }
 
 TEST(SettingsFolder, ASecondCopyPlaysWithoutSavingAndLosesNoneOfTheFirstsWrites) {
-    TempDir dir;
+    TempDir dir("folder");
     auto first = std::make_unique<GameHarness>(dir.path);
     first->store().setInt("coin", 10);
     first->store().flush();
@@ -88,7 +71,7 @@ TEST(SettingsFolder, ASecondCopyPlaysWithoutSavingAndLosesNoneOfTheFirstsWrites)
 }
 
 TEST(SettingsFolder, TemporaryFilesOfAKilledRunAreRemovedAtStart) {
-    TempDir dir;
+    TempDir dir("folder");
     writeFile(dir.file("settings.txt.tmp"), "half a save");
     writeFile(dir.file("settings.txt.tmp-4242-7"), "half a save");
     writeFile(dir.file("notes.txt"), "someone else's");
@@ -99,7 +82,7 @@ TEST(SettingsFolder, TemporaryFilesOfAKilledRunAreRemovedAtStart) {
 }
 
 TEST(SettingsFolder, SavesNeverFollowALinkPlantedUnderATemporaryName) {
-    TempDir dir;
+    TempDir dir("folder");
     GameHarness game(dir.path);
     const std::string outside = dir.path + "/../" + fs::path(dir.path).filename().string() + "-outside";
     writeFile(outside, "not ours");
@@ -115,7 +98,7 @@ TEST(SettingsFolder, SavesNeverFollowALinkPlantedUnderATemporaryName) {
 }
 
 TEST(SettingsFolder, EachSaveKeepsTheOneBeforeIt) {
-    TempDir dir;
+    TempDir dir("folder");
     GameHarness game(dir.path);
     game.store().setInt("coin", 50);
     game.store().flush();
@@ -128,7 +111,7 @@ TEST(SettingsFolder, EachSaveKeepsTheOneBeforeIt) {
 }
 
 TEST(SettingsFolder, AFolderThatCannotBeUsedIsReportedAndTheGamePlaysOn) {
-    TempDir dir;
+    TempDir dir("folder");
     writeFile(dir.file("a-file"), "x");
     for (const std::string& notAFolder : {dir.file("a-file"), dir.file("a-file") + "/inside"}) {
         GameHarness game(notAFolder);
@@ -142,11 +125,11 @@ TEST(SettingsFolder, AFolderThatCannotBeUsedIsReportedAndTheGamePlaysOn) {
 }
 
 TEST(SettingsFolder, AReadOnlyFolderIsReportedAndItsSaveStillLoads) {
-    TempDir dir;
+    TempDir dir("folder");
     GameHarness(dir.path).store().setInt("coin", 300);
     fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::string before = readFile(dir.file());
+    const std::string before = readFile(dir.file(kSettingsFile));
     const int result = asUnprivilegedUser([&] {
         GameHarness game(dir.path);
         if (game.count("log", "cannot be written") != 1) return 1;
@@ -156,14 +139,14 @@ TEST(SettingsFolder, AReadOnlyFolderIsReportedAndItsSaveStillLoads) {
         return 0;
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(readFile(dir.file()), before);
+    EXPECT_EQ(readFile(dir.file(kSettingsFile)), before);
 }
 
 TEST(SettingsFolder, AnUnreadableSaveIsReportedAndNeitherMovedNorOverwritten) {
-    TempDir dir;
+    TempDir dir("folder");
     GameHarness(dir.path).store().setInt("coin", 300);
-    const std::string before = readFile(dir.file());
-    fs::permissions(dir.file(), fs::perms::none);
+    const std::string before = readFile(dir.file(kSettingsFile));
+    fs::permissions(dir.file(kSettingsFile), fs::perms::none);
     fs::remove(dir.file(engine::SettingsFolder::kLockFileName));  // the child makes its own
     if (geteuid() == 0) {
         ASSERT_EQ(chown(dir.path.c_str(), kNobody, kNobody), 0) << "the folder itself is the child's";
@@ -178,8 +161,8 @@ TEST(SettingsFolder, AnUnreadableSaveIsReportedAndNeitherMovedNorOverwritten) {
         return 0;
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(readFile(dir.file()), before);
-    EXPECT_FALSE(fs::exists(dir.file() + ".corrupt-1"));
+    EXPECT_EQ(readFile(dir.file(kSettingsFile)), before);
+    EXPECT_FALSE(fs::exists(dir.file(kSettingsFile) + ".corrupt-1"));
 }
 
 }  // namespace

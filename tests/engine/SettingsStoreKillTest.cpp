@@ -20,8 +20,10 @@
 #include "engine/Engine.h"
 #include "menus/dailybonus/Scene_DailyBonus.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using testing_support::GameHarness;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,18 +32,6 @@ constexpr int kRounds = 204;  // hundreds of kills; each costs a fork and teardo
 constexpr int kTogether = 6;
 constexpr int kStreak = 7;  // collects before the child starts a new streak
 constexpr engine::Vec2 kCollect{968, 160};
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pupcare-kill-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 // Coins after n collects from the first day: 50 + 100 + … + 50n.
 int32_t coinsAfter(int n) { return 25 * n * (n + 1); }

@@ -16,34 +16,18 @@
 #include "engine/SettingsFormat.h"
 #include "host/GameSession.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using engine::SettingsValues;
 using testing_support::GameHarness;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pupcare-recovery-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const char* name = engine::SettingsFolder::kFileName) const { return path + "/" + name; }
-};
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+constexpr const char* kSettingsFile = engine::SettingsFolder::kFileName;
 
 // The last save after a third bonus collect, and the save before it.
 const SettingsValues kLast = {{"ARRVAL", {false, 3}},        {"DAY", {false, 3}},    {"DBCOUNT", {false, 0}},
@@ -160,8 +144,8 @@ TEST_P(DamagedSave, KeepsEveryReadableKeyAndTellsWhatWasLost) {
     const DamageCase& c = GetParam();
     for (const bool withPrevious : {false, true}) {
         SCOPED_TRACE(withPrevious ? "with a previous save" : "without a previous save");
-        TempDir dir;
-        c.plant(dir.file());
+        TempDir dir("recovery");
+        c.plant(dir.file(kSettingsFile));
         if (withPrevious)
             writeFile(dir.file(engine::SettingsFolder::kPreviousFileName), engine::writeSettingsText(kPrevious));
         const SettingsValues expected = expectedValues(c.lost, withPrevious);
@@ -170,12 +154,13 @@ TEST_P(DamagedSave, KeepsEveryReadableKeyAndTellsWhatWasLost) {
             EXPECT_EQ(loaded(game.store()), expected);
             ASSERT_EQ(game.count("log", "is damaged"), 1);
             const std::string report = game.events("log", "is damaged")[0].line;
-            EXPECT_NE(report.find("kept aside as " + dir.file() + ".corrupt-1"), std::string::npos) << report;
+            EXPECT_NE(report.find("kept aside as " + dir.file(kSettingsFile) + ".corrupt-1"), std::string::npos)
+                << report;
             const bool nothingLost = withPrevious || c.lost.empty();
             EXPECT_EQ(report.find("nothing was lost") != std::string::npos, nothingLost) << report;
             EXPECT_EQ(report.find("lost: ") != std::string::npos, !nothingLost) << report;
         }
-        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.file() + ".corrupt-1")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.file(kSettingsFile) + ".corrupt-1")));
         GameHarness again(dir.path);
         EXPECT_EQ(loaded(again.store()), expected) << "what was recovered became the last save";
         EXPECT_EQ(again.count("log"), 0);
@@ -212,8 +197,8 @@ TEST(SettingsRecovery, ADamagedEntryIsNamedWhenItsKeyCanBeTold) {
 
 TEST(SettingsRecovery, AnIntactFileOfEitherFormatLoadsSilently) {
     for (const std::string& text : {engine::writeSettingsText(kLast), firstFormat(kLast)}) {
-        TempDir dir;
-        writeFile(dir.file(), text);
+        TempDir dir("recovery");
+        writeFile(dir.file(kSettingsFile), text);
         GameHarness game(dir.path);
         EXPECT_EQ(loaded(game.store()), kLast);
         EXPECT_EQ(game.count("log"), 0);
@@ -222,7 +207,7 @@ TEST(SettingsRecovery, AnIntactFileOfEitherFormatLoadsSilently) {
 
 TEST(SettingsRecovery, AMissingLastSaveFallsBackToThePreviousOne) {
     // A kill between the two renames of a save leaves only the previous save.
-    TempDir dir;
+    TempDir dir("recovery");
     writeFile(dir.file(engine::SettingsFolder::kPreviousFileName), engine::writeSettingsText(kPrevious));
     GameHarness game(dir.path);
     EXPECT_EQ(loaded(game.store()), kPrevious);
@@ -230,22 +215,22 @@ TEST(SettingsRecovery, AMissingLastSaveFallsBackToThePreviousOne) {
 }
 
 TEST(SettingsRecovery, KeptAsideFilesAreNeverOverwritten) {
-    TempDir dir;
-    writeFile(dir.file() + ".corrupt-1", "kept earlier");
+    TempDir dir("recovery");
+    writeFile(dir.file(kSettingsFile) + ".corrupt-1", "kept earlier");
     const std::string outside = dir.path + "/outside";
     writeFile(outside, "not ours");
-    fs::create_symlink(outside, dir.file() + ".corrupt-2");
-    writeFile(dir.file(), "damaged");
+    fs::create_symlink(outside, dir.file(kSettingsFile) + ".corrupt-2");
+    writeFile(dir.file(kSettingsFile), "damaged");
     { GameHarness game(dir.path); }
-    EXPECT_EQ(readFile(dir.file() + ".corrupt-1"), "kept earlier");
-    EXPECT_TRUE(fs::is_symlink(dir.file() + ".corrupt-2"));
+    EXPECT_EQ(readFile(dir.file(kSettingsFile) + ".corrupt-1"), "kept earlier");
+    EXPECT_TRUE(fs::is_symlink(dir.file(kSettingsFile) + ".corrupt-2"));
     EXPECT_EQ(readFile(outside), "not ours");
-    EXPECT_EQ(readFile(dir.file() + ".corrupt-3"), "damaged");
+    EXPECT_EQ(readFile(dir.file(kSettingsFile) + ".corrupt-3"), "damaged");
 }
 
 TEST(SettingsRecovery, TheWarningReachesTheTraceOfARun) {
-    TempDir dir;
-    writeFile(dir.file(), "damaged");
+    TempDir dir("recovery");
+    writeFile(dir.file(kSettingsFile), "damaged");
     std::ostringstream trace;
     host::SessionConfig config;
     config.engine.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";

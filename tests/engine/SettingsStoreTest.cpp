@@ -11,31 +11,17 @@
 
 #include "engine/Engine.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using testing_support::GameHarness;
+using testing_support::TempDir;
+using testing_support::writeFile;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string tempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "pupcare-store-XXXXXX").string();
-    return mkdtemp(tmpl.data());
-}
-
-struct TempDir {
-    std::string path = tempDir();
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(SettingsStore, ValuesSurviveARestart) {
-    TempDir dir;
+    TempDir dir("store");
     {
         GameHarness game(dir.path);
         game.store().setInt("coin", 320);
@@ -70,7 +56,7 @@ struct CorruptCase {
 class CorruptFiles : public ::testing::TestWithParam<CorruptCase> {};
 
 TEST_P(CorruptFiles, AreKeptAsideAndTheGameStartsWithDefaults) {
-    TempDir dir;
+    TempDir dir("store");
     const std::string file = dir.path + "/" + engine::SettingsStore::kFileName;
     writeFile(file, GetParam().content);
     {
@@ -115,7 +101,7 @@ TEST(SettingsStore, ParseRejectsWhatSerialiseNeverWrites) {
 TEST(SettingsStore, AKillAtAnyMomentLeavesOneFramesEndState) {
     std::mt19937 rng(12345);
     for (int round = 0; round < 12; ++round) {
-        TempDir dir;
+        TempDir dir("store");
         int pipefd[2];
         ASSERT_EQ(pipe(pipefd), 0);
         const pid_t child = fork();

@@ -15,24 +15,14 @@
 #include "engine/Engine.h"
 #include "engine/SettingsWriter.h"
 #include "support/GameHarness.h"
+#include "support/TempDir.h"
 
 using engine::SettingsSaving;
 using testing_support::GameHarness;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pupcare-writer-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::optional<engine::SettingsValues> savedValues(const std::string& dir) {
     std::ifstream in(dir + "/" + engine::SettingsStore::kFileName, std::ios::binary);
@@ -117,7 +107,7 @@ TEST(SettingsWriter, WithoutThreadsTheFrameSavesAndThenCallsTheHook) {
 class EachSaving : public ::testing::TestWithParam<SettingsSaving> {};
 
 TEST_P(EachSaving, EverythingSetInAFrameIsSavedAsOneBatchAfterIt) {
-    TempDir dir;
+    TempDir dir("writer");
     std::atomic<int> saves = 0;
     engine::EngineConfig config;
     config.dataDir = dir.path;

@@ -19,7 +19,9 @@
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
 #include "host/WindowHost.h"
+#include "support/TempDir.h"
 
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 using engine::sdl::WindowEvent;
 using K = WindowEvent::Kind;
@@ -27,16 +29,6 @@ using K = WindowEvent::Kind;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pupcare-replay-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string str() const { return path.string(); }
-};
 
 std::string resources() { return std::string(PUPCARE_SOURCE_DIR) + "/resources"; }
 
@@ -68,12 +60,12 @@ TEST(RecordReplay, AWindowSessionReplaysToTheSameTrace) {
         engine::Trace trace;
         engine::Log log(trace);
         engine::SettingsStore store(trace, log);
-        store.open(live.str());
+        store.open(live.path);
         store.setInt("coin", 340);
         store.setInt("HighestLevel", 2);
         store.setBool("Video_Watched", true);
     }
-    const host::StoredValues stored = host::storedValuesIn(live.str());
+    const host::StoredValues stored = host::storedValuesIn(live.path);
     ASSERT_EQ(stored.size(), 3u);
 
     // As the window host does it: recorder started from the saved game, inputs between frames.
@@ -82,7 +74,7 @@ TEST(RecordReplay, AWindowSessionReplaysToTheSameTrace) {
     recorder.start("Scene_Selection", stored);
     host::SessionConfig config;
     config.engine.resourceDir = resources();
-    config.engine.dataDir = live.str();
+    config.engine.dataDir = live.path;
     config.engine.quietLog = true;
     config.firstScene = "Scene_Selection";
     config.trace = &liveTrace;
@@ -114,7 +106,7 @@ TEST(RecordReplay, AWindowSessionReplaysToTheSameTrace) {
 
     const std::string script = recording.str();
     EXPECT_EQ(script.find("background\nbackground"), std::string::npos) << script;
-    const std::string replayed = replay(script, fresh.str());
+    const std::string replayed = replay(script, fresh.path);
 
     // Closing the window ends the game with an exit line a replay has no reason to write.
     std::string compared = liveTrace.str();
@@ -128,20 +120,20 @@ TEST(RecordReplay, AWindowSessionReplaysToTheSameTrace) {
 
 TEST(RecordReplay, TheStartingLinesAreInPlaceBeforeTheFirstScreenIsBuilt) {
     // The daily bonus reads the coins when it is created and shows them.
-    TempDir dir;
-    const std::string trace = replay("scene Scene_DailyBonus\nset-int coin 740\nwait 0.1\ndump\n", dir.str());
+    TempDir dir("replay");
+    const std::string trace = replay("scene Scene_DailyBonus\nset-int coin 740\nwait 0.1\ndump\n", dir.path);
     EXPECT_NE(trace.find("\"scene\":\"Scene_DailyBonus\""), std::string::npos) << trace;
     EXPECT_TRUE(dumpShows(trace, "740")) << trace;
 
     // Further down, the same line changes the store mid-run: the screen already counted.
     TempDir later;
-    const std::string midRun = replay("scene Scene_DailyBonus\nwait 0.1\nset-int coin 740\ndump\n", later.str());
+    const std::string midRun = replay("scene Scene_DailyBonus\nwait 0.1\nset-int coin 740\ndump\n", later.path);
     EXPECT_FALSE(dumpShows(midRun, "740")) << midRun;
 }
 
 TEST(RecordReplay, TheCommandLineScreenWinsOverTheScripts) {
-    TempDir dir;
-    host::Options o = replayOptions(dir.str());
+    TempDir dir("replay");
+    host::Options o = replayOptions(dir.path);
     o.sceneName = "Scene_Age";
     std::ostringstream trace, err;
     ASSERT_EQ(host::runScriptText("scene Scene_DailyBonus\nwait 0.1\n", o, trace, err), 0) << err.str();
