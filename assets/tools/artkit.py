@@ -13,6 +13,7 @@ Usage from a generator:
 """
 
 import math
+import os
 
 SCREEN_W = 1096
 SCREEN_H = 640
@@ -125,6 +126,15 @@ def pressed(body, defs, cx, cy, scale=0.92):
     (cx, cy) and a little darker, inside the same canvas."""
     return ('<g filter="%s"><g transform="translate(%s %s) scale(%s) translate(%s %s)">%s</g></g>'
             % (defs.pressed_filter(), f(cx), f(cy), f(scale), f(-cx), f(-cy), body))
+
+
+def write_button_pair(folder, name, width, height, draw, centre):
+    """Writes NAME.png's drawing and its pressed form NAME_p.png (same canvas,
+    smaller and darker) into FOLDER; DRAW(defs) returns the button's markup."""
+    defs = Defs()
+    write_svg(os.path.join(folder, name + ".png.svg"), width, height, draw(defs), defs)
+    defs = Defs()
+    write_svg(os.path.join(folder, name + "_p.png.svg"), width, height, pressed(draw(defs), defs, *centre), defs)
 
 
 def outlined(shape_markup_without_style, fill, width=OUTLINE_W):

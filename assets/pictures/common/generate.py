@@ -20,11 +20,7 @@ def save(name, width, height, body, defs):
 
 
 def button_pair(name, width, height, draw, centre):
-    """Writes NAME.png and its pressed form NAME_p.png (same canvas, smaller and darker)."""
-    defs = k.Defs()
-    save(name + ".png", width, height, draw(defs), defs)
-    defs = k.Defs()
-    save(name + "_p.png", width, height, k.pressed(draw(defs), defs, *centre), defs)
+    k.write_button_pair(HERE, name, width, height, draw, centre)
 
 
 # ------------------------------------------------- completion panel and its five buttons
