@@ -67,12 +67,16 @@ protected:
         const Vec2 at = middle(n);
         game.tap(at.x, at.y);
     }
-    void playUntilMixed() {
+    // Lemon and mint in, each to its end, then the milk dropped in (still pouring).
+    void dropEveryIngredientIn() {
         dropIn(0);
         game.runSeconds(kFruitDone);
         dropIn(1);
         game.runSeconds(kFruitDone);
         dropIn(2);
+    }
+    void playUntilMixed() {
+        dropEveryIngredientIn();
         game.runSeconds(kMilkDone);
         tapOn(*med().mixer());
         game.runSeconds(kMixerDone);
@@ -229,11 +233,7 @@ TEST_F(Medicine, TheHiddenLemonCannotBePickedUpDuringItsSparkle) {
 
 TEST_F(Medicine, TheMilkPoursForOneAndAHalfSecondsThenTheMixerPulses) {
     start();
-    dropIn(0);
-    game.runSeconds(kFruitDone);
-    dropIn(1);
-    game.runSeconds(kFruitDone);
-    dropIn(2);
+    dropEveryIngredientIn();
     const double t0 = game.now() - 1.0 / 60;
     game.runUntil(t0 + 1.0);
     EXPECT_EQ(med().milkStream()->opacity(), 255);
@@ -251,11 +251,7 @@ TEST_F(Medicine, TheMilkPoursForOneAndAHalfSecondsThenTheMixerPulses) {
 
 TEST_F(Medicine, TheMixerShakesSixTimesWithFiveBucketSoundsThenBursts) {
     start();
-    dropIn(0);
-    game.runSeconds(kFruitDone);
-    dropIn(1);
-    game.runSeconds(kFruitDone);
-    dropIn(2);
+    dropEveryIngredientIn();
     game.runSeconds(kMilkDone);
     tapOn(*med().mixer());
     const double t0 = game.now() - 1.0 / 60;
@@ -289,11 +285,7 @@ TEST_F(Medicine, TheMixerShakesSixTimesWithFiveBucketSoundsThenBursts) {
 // over the bottle with the bowl, drains while the stream runs and leaves with it.
 TEST_F(Medicine, TheMixedMedicineFillsTheBowlTipsWithItAndDrainsIntoTheBottle) {
     start();
-    dropIn(0);
-    game.runSeconds(kFruitDone);
-    dropIn(1);
-    game.runSeconds(kFruitDone);
-    dropIn(2);
+    dropEveryIngredientIn();
     game.runSeconds(kMilkDone);
     engine::Sprite& mixed = *med().mixedInBowl();
     const engine::Sprite& bowl = *med().bowlBack();
