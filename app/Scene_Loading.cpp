@@ -6,13 +6,43 @@
 #include "activities/treatment/Scene_Treatment.h"
 #include "app/Bridge.h"
 #include "app/Screen.h"
+#include "app/ScreenPictures.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "kit/StoredKeys.h"
 
 using namespace engine;
 
-std::unique_ptr<Scene> Scene_Loading::createScene() { return app::createScreenScene<Scene_Loading>("Scene_Loading"); }
+namespace {
+
+// The activity each stored "level" leads to.
+struct Activity {
+    std::unique_ptr<Scene> (*create)();
+    const char* screenName;
+    bool stopsThisScreenFirst;  // treatment and spa stop the loading screen's actions before they are made
+};
+
+const Activity* activityFor(int level) {
+    static const Activity activities[] = {
+        {Scene_Treatment::createScene, "Scene_Treatment", true},
+        {Scene_Spa::createScene, "Scene_Spa", true},
+        {Scene_DressUp::createScene, "Scene_DressUp", false},
+        {Scene_Food::createScene, "Scene_Food", false},
+    };
+    if (level < 0 || level >= static_cast<int>(std::size(activities))) return nullptr;
+    return &activities[level];
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> Scene_Loading::createScene() {
+    auto scene = app::createScreenScene<Scene_Loading>("Scene_Loading");
+    // The activity that follows is known already: its pictures load while the bar fills,
+    // so its page turn finds them ready. (The route at 7.0 s reads "level" again.)
+    if (const Activity* next = activityFor(engine::store().getInt(storedkeys::kLevel, 0)))
+        app::keepScreenPictures(*scene, next->screenName);
+    return scene;
+}
 
 bool Scene_Loading::init() {
     background_ = add(Sprite::create("sl_bg.png"), 1);
@@ -49,19 +79,8 @@ void Scene_Loading::step() {
 }
 
 void Scene_Loading::route() {
-    std::unique_ptr<Scene> next;
-    switch (engine::store().getInt(storedkeys::kLevel, 0)) {
-        case 0:
-            stopActionsAndTimersRecursively();
-            next = Scene_Treatment::createScene();
-            break;
-        case 1:
-            stopActionsAndTimersRecursively();
-            next = Scene_Spa::createScene();
-            break;
-        case 2: next = Scene_DressUp::createScene(); break;
-        case 3: next = Scene_Food::createScene(); break;
-        default: return;  // no such activity: the loading screen stays, bar full
-    }
-    engine::director().replaceScene(std::move(next), Transition::pageTurn(1.0, pageTurnBackwards_));
+    const Activity* next = activityFor(engine::store().getInt(storedkeys::kLevel, 0));
+    if (next == nullptr) return;  // no such activity: the loading screen stays, bar full
+    if (next->stopsThisScreenFirst) stopActionsAndTimersRecursively();
+    engine::director().replaceScene(next->create(), Transition::pageTurn(1.0, pageTurnBackwards_));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/ScreenPictures.h"
 #include "engine/Scene.h"
 
 namespace app {
@@ -15,6 +16,7 @@ std::unique_ptr<engine::Scene> createScreenScene(const char* screenName) {
     auto layer = std::make_unique<ScreenLayer>();
     layer->setName(screenName);
     if (layer->init()) scene->addChild(std::move(layer));
+    keepScreenPictures(*scene, screenName);
     return scene;
 }
 

@@ -36,4 +36,7 @@ for dir in assets/sounds/*/; do
 done
 if wants particles; then python3 assets/tools/make_particles.py assets/particles "$OUT"; fi
 if wants fonts; then bash assets/tools/make_fonts.sh assets/fonts/fonts.tsv "$OUT"; fi
+# The pictures of each screen, for loading them ahead of need: made from the
+# manifests alone, so it is remade with any group.
+python3 assets/tools/picture_index.py assets/manifest "$OUT/picture_groups.tsv"
 echo "assets: done${only:+ ($only)}"

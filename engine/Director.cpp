@@ -79,6 +79,7 @@ void Director::finishTransition() {
     if (transition_.outgoingOwned) {
         transition_.outgoingOwned->exitTree();
         transition_.outgoingOwned.reset();
+        ++screensGone_;
     } else if (transition_.pausesOutgoing && transition_.outgoing != nullptr) {
         transition_.outgoing->pauseTree();
     }
@@ -110,11 +111,13 @@ void Director::apply(Pending p) {
             while (!stack_.empty()) {
                 stack_.back()->exitTree();
                 stack_.pop_back();
+                ++screensGone_;
             }
             Scene* incoming = p.scene.get();
             stack_.push_back(std::move(p.scene));
             traceScene(old ? "replace" : "run", incoming, p.transition);
             incoming->enterTree();
+            ++screensStarted_;
             if (!old) return;
             if (hasTransition) {
                 transition_.active = true;
@@ -124,6 +127,7 @@ void Director::apply(Pending p) {
                 transition_.outgoingOwned = std::move(old);
             } else {
                 old->exitTree();
+                ++screensGone_;
             }
             return;  // a replaced scene without transition is destroyed here, between frames
         }
@@ -134,6 +138,7 @@ void Director::apply(Pending p) {
             stack_.push_back(std::move(p.scene));
             traceScene("push", incoming, p.transition);
             incoming->enterTree();
+            ++screensStarted_;
             if (below == nullptr) return;
             if (hasTransition) {
                 transition_.active = true;
@@ -152,6 +157,7 @@ void Director::apply(Pending p) {
             stack_.pop_back();
             top->exitTree();
             top.reset();
+            ++screensGone_;
             Scene* again = runningScene();
             traceScene("pop", again, Transition{});
             again->resumeTree();

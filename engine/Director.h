@@ -38,6 +38,16 @@ public:
     // The scene beneath the running one (a pushed scene's parent), or null.
     Scene* sceneBelow() const;
     bool isTransitioning() const { return transition_.active; }
+    // Every scene alive: the stack from the bottom, then the one leaving in a transition.
+    template <class Fn>
+    void forEachLiveScene(Fn fn) const {
+        for (const auto& s : stack_) fn(*s);
+        if (transition_.outgoingOwned) fn(*transition_.outgoingOwned);
+    }
+    // Scenes destroyed so far: what they used may be let go when it changes.
+    uint64_t screensGone() const { return screensGone_; }
+    // Scenes started so far (run, replacing or pushed): their pictures may be loaded ahead.
+    uint64_t screensStarted() const { return screensStarted_; }
 
     struct TransitionView {
         Transition kind;
@@ -105,6 +115,8 @@ private:
     bool ended_ = false;
     bool touchActive_ = false;
     uint64_t inputs_ = 0;
+    uint64_t screensGone_ = 0;
+    uint64_t screensStarted_ = 0;
     Size designSize_{1096, 640};
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
     double interval_ = 1.0 / 60.0;

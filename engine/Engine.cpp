@@ -17,7 +17,7 @@ Engine::Engine(EngineConfig config)
       resourceDir_(config.resourceDir),
       log_(trace_),
       store_(trace_, log_),
-      textures_(log_, config.resourceDir),
+      textures_(log_, config.resourceDir, config.pictureLoading),
       audio_(trace_, std::move(config.audio), config.resourceDir),
       ads_(trace_, config.ads ? std::move(config.ads)
                               : std::make_unique<DesktopAds>([this] { return director_.time(); })),

@@ -37,6 +37,8 @@ struct EngineConfig {
     std::unique_ptr<AdsBackend> ads;      // the desktop stand-in when null
     TextMeasure textMeasure;              // estimates when empty; set before the first screen is made
     bool quietLog = false;
+    // Pictures loaded ahead of need: on a worker thread, or (without threads) a picture a frame.
+    PictureLoader::Mode pictureLoading = PictureLoader::Mode::WorkerThread;
 };
 
 class Engine {

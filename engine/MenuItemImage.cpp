@@ -40,4 +40,10 @@ void MenuItemImage::describe(JsonWriter& w) const {
     if (selected_) w.field("selected", true);
 }
 
+void MenuItemImage::addPictureNames(std::unordered_set<std::string>& out) const {
+    Sprite::addPictureNames(out);
+    out.insert(normal_);
+    if (!pressed_.empty()) out.insert(pressed_);
+}
+
 }  // namespace engine

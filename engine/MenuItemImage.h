@@ -36,6 +36,7 @@ public:
     void activate();
 
     const char* typeName() const override { return "MenuItemImage"; }
+    void addPictureNames(std::unordered_set<std::string>& out) const override;
     void describe(JsonWriter& w) const override;
 
 private:

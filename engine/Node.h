@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Action.h"
@@ -117,6 +118,8 @@ public:
 
     // ---- introspection (scene dumps, rendering) ----
     virtual const char* typeName() const { return "Node"; }
+    // Adds the names of the pictures this node may show (not its children's).
+    virtual void addPictureNames(std::unordered_set<std::string>& /*out*/) const {}
     virtual void describe(JsonWriter&) const {}
     Engine& engine() const { return *engine_; }
     // Nodes made since the program started (for measuring which frames build something).

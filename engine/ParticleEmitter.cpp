@@ -55,7 +55,7 @@ std::unique_ptr<ParticleEmitter> ParticleEmitter::parse(std::string_view xml, co
 }
 
 ParticleEmitter::ParticleEmitter(ParticleDefinition definition, std::string name)
-    : definition_(std::move(definition)), embeddedKey_(name + "#embedded"), randomState_(seedFor(name)) {
+    : definition_(std::move(definition)), embeddedKey_(name + std::string(kEmbeddedSuffix)), randomState_(seedFor(name)) {
     particles_.reserve(static_cast<size_t>(definition_.maxParticles));
 }
 

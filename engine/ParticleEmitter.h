@@ -69,10 +69,13 @@ public:
     const std::string& textureName() const { return definition_.textureFileName; }
     // A cache key for the embedded pixels, unique to this definition file.
     const std::string& embeddedKey() const { return embeddedKey_; }
+    // Whether a picture name is such a key (no file to load it from).
+    static bool isEmbeddedKey(std::string_view name) { return name.ends_with(kEmbeddedSuffix); }
 
     void setEmbeddedPicture(std::unique_ptr<Picture> picture);
 
 private:
+    static constexpr std::string_view kEmbeddedSuffix = "#embedded";
     void emitOne();
     float random11();  // uniform in [-1, 1]
 

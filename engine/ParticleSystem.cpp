@@ -35,4 +35,12 @@ void ParticleSystem::describe(JsonWriter& w) const {
     w.field("active", active_);
 }
 
+void ParticleSystem::addPictureNames(std::unordered_set<std::string>& out) const {
+    if (!emitter_) return;
+    if (emitter_->embeddedPicture() != nullptr)
+        out.insert(emitter_->embeddedKey());  // its texture is made from the file's own pixels
+    else if (!emitter_->textureName().empty())
+        out.insert(emitter_->textureName());
+}
+
 }  // namespace engine

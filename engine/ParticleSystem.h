@@ -30,6 +30,7 @@ public:
 
     void update(double dt) override;
     const char* typeName() const override { return "ParticleSystem"; }
+    void addPictureNames(std::unordered_set<std::string>& out) const override;
     void describe(JsonWriter& w) const override;
 
 private:

@@ -29,6 +29,7 @@ public:
     Rect filledRect() const;
 
     const char* typeName() const override { return "ProgressTimer"; }
+    void addPictureNames(std::unordered_set<std::string>& out) const override { out.insert(image_); }
     void describe(JsonWriter& w) const override;
 
 private:

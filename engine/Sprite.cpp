@@ -21,6 +21,10 @@ void Sprite::setTexture(const std::string& image) {
     setContentSize({static_cast<float>(pic.width), static_cast<float>(pic.height)});
 }
 
+void Sprite::addPictureNames(std::unordered_set<std::string>& out) const {
+    if (!image_.empty()) out.insert(image_);
+}
+
 void Sprite::describe(JsonWriter& w) const {
     w.field("image", image_);
     if (flippedX_) w.field("flipX", true);

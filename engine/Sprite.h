@@ -24,6 +24,7 @@ public:
     bool isFlippedY() const { return flippedY_; }
 
     const char* typeName() const override { return "Sprite"; }
+    void addPictureNames(std::unordered_set<std::string>& out) const override;
     void describe(JsonWriter& w) const override;
 
 protected:

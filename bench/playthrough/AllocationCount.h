@@ -9,4 +9,10 @@ namespace playthrough {
 
 uint64_t allocationsOnThisThread();
 
+// While armed (on this thread), every allocation is written to standard error
+// (without allocating) and passes through allocationTrap(), a place to stop a
+// debugger at: "gdb -ex 'break allocationTrap' --args pupcare_playthrough --trap FRAME".
+void armAllocationTrap(bool on);
+void allocationTrap();
+
 }  // namespace playthrough

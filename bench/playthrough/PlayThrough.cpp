@@ -3,7 +3,7 @@
 // pictures held per screen, update and draw times, the first frame of every
 // new screen and the allocations of steady frames.
 //
-//   pupcare_playthrough [--resources DIR] [--demos DIR] [--csv FILE]
+//   pupcare_playthrough [--each] [--resources DIR] [--demos DIR] [--csv FILE] [--trap FRAME]
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -66,6 +66,8 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     void restartClock() { lastDrawEnd_ = Clock::now(); }
+    // Reports every allocation the draw of this frame makes (see AllocationCount.h).
+    void trapDrawOf(int64_t frame) { trapFrame_ = frame; }
 
     void afterFrame(host::GameSession& s) {
         const double updateMs = msSince(lastDrawEnd_);
@@ -74,9 +76,12 @@ public:
         const unsigned long uploads = drawer.textures().uploads(), texts = drawer.labels().renders();
 
         const uint64_t beforeDraw = playthrough::allocationsOnThisThread();
+        const bool trapped = static_cast<int64_t>(s.frameCount()) == trapFrame_;
+        playthrough::armAllocationTrap(trapped);
         const auto drawStart = Clock::now();
         renderer_.render(s.engine().director());
         const double drawMs = msSince(drawStart);
+        playthrough::armAllocationTrap(false);
         const uint64_t drawAllocations = playthrough::allocationsOnThisThread() - beforeDraw;
 
         playthrough::FrameRecord f;
@@ -139,6 +144,7 @@ private:
     Clock::time_point lastDrawEnd_;
     uint64_t allocationsAtDrawEnd_ = 0;
     uint64_t nodesBefore_ = 0, actionsBefore_ = 0, inputsSeen_ = 0;
+    int64_t trapFrame_ = -1;
     bool storeWritten_ = false, sceneChanged_ = false, anyEvent_ = false;
     const engine::Scene* awaitingFirstDraw_ = nullptr;
     std::string awaitingName_;
@@ -170,6 +176,7 @@ void writeCsv(const std::vector<playthrough::FrameRecord>& frames, const std::st
 
 struct Run {
     std::string resources, demos, dataDir;
+    int64_t trapFrame = -1;
 };
 
 std::unique_ptr<host::GameSession> launch(const Run& run, const std::string& firstScene) {
@@ -196,6 +203,7 @@ bool playInOneSession(const Run& run, const Demo* first, const Demo* last,
         return false;
     }
     Recorder recorder(*session, *renderer);
+    recorder.trapDrawOf(run.trapFrame);
     for (const Demo* demo = first; demo != last; ++demo) {
         const auto commands = demoCommands(run.demos + "/" + demo->script);
         recorder.restartClock();
@@ -229,9 +237,13 @@ int main(int argc, char** argv) {
             run.demos = argv[++i];
         else if (opt == "--csv" && hasValue)
             csv = argv[++i];
+        else if (opt == "--trap" && hasValue)
+            run.trapFrame = std::atoll(argv[++i]);
         else {
-            std::cerr << "usage: pupcare_playthrough [--each] [--resources DIR] [--demos DIR] [--csv FILE]\n"
-                         "  --each  a fresh session for every demo (pictures held by one screen alone)\n";
+            std::cerr
+                << "usage: pupcare_playthrough [--each] [--resources DIR] [--demos DIR] [--csv FILE] [--trap FRAME]\n"
+                   "  --each  a fresh session for every demo (pictures held by one screen alone)\n"
+                   "  --trap  report every allocation of that frame's draw (break on allocationTrap)\n";
             return 2;
         }
     }

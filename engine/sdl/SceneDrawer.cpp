@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <tuple>
 
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -68,6 +67,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr
 void SceneDrawer::draw(const Director& director, int width, int height) {
     ++frame_;
     drawn_[0] = drawn_[1] = nullptr;
+    textures_.beginFrame(director);
     design_ = director.designSize();
     width_ = width;
     height_ = height;
@@ -118,10 +118,9 @@ void SceneDrawer::drawNode(const Node& node, const Affine& toPixels) {
 
 void SceneDrawer::drawSprite(const Sprite& sprite, const Affine& toPixels) {
     if (sprite.image().empty()) return;
-    const GpuPicture& pic = textures_.picture(sprite.image());
+    const GpuPicture& pic = textures_.picture(sprite.image(), sprite.isFlippedX(), sprite.isFlippedY());
     const Rect whole{0, 0, static_cast<float>(pic.width), static_cast<float>(pic.height)};
-    drawPicture(pic, toPixels, whole, dimmedIfDisabled(sprite, nodeColor(sprite)), sprite.isFlippedX(),
-                sprite.isFlippedY(), SDL_BLENDMODE_BLEND);
+    drawPicture(pic, toPixels, whole, dimmedIfDisabled(sprite, nodeColor(sprite)), SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawLabel(const Label& label, const Affine& toPixels) {
@@ -134,12 +133,12 @@ void SceneDrawer::drawLabel(const Label& label, const Affine& toPixels) {
     const float w = static_cast<float>(text.width), h = static_cast<float>(text.height);
     const Affine at = toPixels * translation(anchor.x * (box.width - w), anchor.y * (box.height - h));
     const GpuPicture pic{text.texture, text.width, text.height, 0, 0, text.width, text.height, false};
-    drawPicture(pic, at, {0, 0, w, h}, nodeColor(label), false, false, SDL_BLENDMODE_BLEND);
+    drawPicture(pic, at, {0, 0, w, h}, nodeColor(label), SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawProgress(const ProgressTimer& bar, const Affine& toPixels) {
     const GpuPicture& pic = textures_.picture(bar.image());
-    drawPicture(pic, toPixels, bar.filledRect(), nodeColor(bar), false, false, SDL_BLENDMODE_BLEND);
+    drawPicture(pic, toPixels, bar.filledRect(), nodeColor(bar), SDL_BLENDMODE_BLEND);
 }
 
 void SceneDrawer::drawParticles(const ParticleSystem& system) {
@@ -171,27 +170,49 @@ void SceneDrawer::drawParticles(const ParticleSystem& system) {
         local.ty = at.y - (local.b * w + local.d * h) * 0.5f;
         const SDL_Color color{toByte(p.color.r * tint.r / 255.0f), toByte(p.color.g * tint.g / 255.0f),
                               toByte(p.color.b * tint.b / 255.0f), toByte(p.color.a * opacity)};
-        drawPicture(pic, sceneToPixels_ * local, {0, 0, w, h}, color, false, false, blend, false);
+        drawPicture(pic, sceneToPixels_ * local, {0, 0, w, h}, color, blend, false);
     }
 }
 
-void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& m, Rect region, SDL_Color color, bool flipX,
-                              bool flipY, SDL_BlendMode blend, bool mayCopy) {
+void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& transform, Rect region, SDL_Color color,
+                              SDL_BlendMode blend, bool mayCopy) {
     if (pic.texture == nullptr || color.a == 0) return;
-    const float W = static_cast<float>(pic.width), H = static_cast<float>(pic.height);
+    // A turn of a whole number of half turns leaves a trace of rounding in the
+    // shear terms: square-on is square-on (the error is far below a pixel).
+    Affine m = transform;
+    if (std::abs(m.b) < 1e-5f * std::abs(m.a) && std::abs(m.c) < 1e-5f * std::abs(m.d)) m.b = m.c = 0;
+    // Shrunk to nothing (a popup waiting at scale 0): nothing to draw.
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-6f) return;
+    // Square-on but mirrored (a half turn, a negative scale): the mirrored picture, drawn
+    // the right way round, is a plain copy. (SDL would make a mirrored blit of it, through
+    // a temporary copy of the whole picture every frame.)
+    const bool mirrorX = m.b == 0 && m.c == 0 && m.a < 0, mirrorY = m.b == 0 && m.c == 0 && m.d > 0;
+    if (mayCopy && (mirrorX || mirrorY) && pic.name != nullptr) {
+        const uint8_t mirror = pic.mirror ^ static_cast<uint8_t>((mirrorX ? 1 : 0) | (mirrorY ? 2 : 0));
+        const GpuPicture& turned = textures_.picture(*pic.name, (mirror & 1) != 0, (mirror & 2) != 0);
+        const float W = static_cast<float>(pic.width), H = static_cast<float>(pic.height);
+        Affine unmirror;  // the picture's own mirror image: x -> W - x and/or y -> H - y
+        unmirror.a = mirrorX ? -1.0f : 1.0f;
+        unmirror.tx = mirrorX ? W : 0.0f;
+        unmirror.d = mirrorY ? -1.0f : 1.0f;
+        unmirror.ty = mirrorY ? H : 0.0f;
+        const Rect mirrored{mirrorX ? W - region.maxX() : region.minX(), mirrorY ? H - region.maxY() : region.minY(),
+                            region.size.width, region.size.height};
+        drawPicture(turned, m * unmirror, mirrored, color, blend);
+        return;
+    }
+    const float H = static_cast<float>(pic.height);
     const float cropX = static_cast<float>(pic.cropX), cropY = static_cast<float>(pic.cropY);
     const float cropW = static_cast<float>(pic.cropWidth), cropH = static_cast<float>(pic.cropHeight);
-    // Where the cropped part shows in the picture's coordinates (y up), after the flips.
-    float x0 = cropX, x1 = cropX + cropW;
-    float y0 = H - (cropY + cropH), y1 = H - cropY;
-    if (flipX) std::tie(x0, x1) = std::pair{W - x1, W - x0};
-    if (flipY) std::tie(y0, y1) = std::pair{H - y1, H - y0};
-    const float sx0 = std::max(region.minX(), x0), sx1 = std::min(region.maxX(), x1);
-    const float sy0 = std::max(region.minY(), y0), sy1 = std::min(region.maxY(), y1);
+    // Where the cropped part shows in the picture's coordinates (y up).
+    const float sx0 = std::max(region.minX(), cropX), sx1 = std::min(region.maxX(), cropX + cropW);
+    const float sy0 = std::max(region.minY(), H - (cropY + cropH)), sy1 = std::min(region.maxY(), H - cropY);
     if (sx1 <= sx0 || sy1 <= sy0) return;
     if (blend == SDL_BLENDMODE_BLEND && pic.opaque && color.a == 255) blend = SDL_BLENDMODE_NONE;
 
-    if (mayCopy && !flipX && !flipY && m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
+    // Square-on quads are plain copies, cut here (SDL's software renderer would turn them
+    // into copies anyway, uncut); turned and sheared ones go through the batch as triangles.
+    if (mayCopy && m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
         batch_.flush();  // keep the drawing order
         copyPicture(pic, m, {sx0, sy0, sx1 - sx0, sy1 - sy0}, color, blend);
         return;
@@ -200,8 +221,8 @@ void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& m, Rect regio
     // quarter turn's texture orientation; a hair of skew keeps it on the geometry path.
     Affine turned = m;
     if (turned.b != 0 && turned.c != 0 && std::abs(turned.a) < 1e-4f && std::abs(turned.d) < 1e-4f) turned.a = 1e-3f;
-    auto u = [&](float x) { return (flipX ? W - x : x) - cropX; };
-    auto v = [&](float y) { return H - (flipY ? H - y : y) - cropY; };
+    auto u = [&](float x) { return x - cropX; };
+    auto v = [&](float y) { return H - y - cropY; };
     const Vec2 texels[4] = {{u(sx0), v(sy0)}, {u(sx1), v(sy0)}, {u(sx1), v(sy1)}, {u(sx0), v(sy1)}};
     const Vec2 pixels[4] = {turned.apply({sx0, sy0}), turned.apply({sx1, sy0}), turned.apply({sx1, sy1}),
                             turned.apply({sx0, sy1})};
@@ -264,7 +285,9 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
     const float top = m.d * (H - static_cast<float>(pic.cropY + ty0)) + m.ty;
     const auto cut = clipCopy(src, left, top, left + m.a * static_cast<float>(src.w),
                               top - m.d * static_cast<float>(src.h), width_, height_);
-    if (cut) calls_.copy(pic.texture, cut->src, cut->dst, color, blend);
+    if (!cut) return;
+    const bool scaled = cut->src.w != cut->dst.w || cut->src.h != cut->dst.h;
+    calls_.copy(textures_.copySource(pic, scaled, frame_), cut->src, cut->dst, color, blend);
 }
 
 // ---- transitions ------------------------------------------------------------------------

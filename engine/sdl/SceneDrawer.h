@@ -62,9 +62,10 @@ private:
     void drawParticles(const ParticleSystem& system);
 
     // Draws the part `region` of a picture; region and toPixels are in the
-    // picture's own coordinates (origin bottom-left, its logical size).
-    void drawPicture(const GpuPicture& pic, const Affine& toPixels, Rect region, SDL_Color color, bool flipX,
-                     bool flipY, SDL_BlendMode blend, bool mayCopy = true);
+    // picture's own coordinates (origin bottom-left, its logical size). Particles
+    // pass mayCopy false: all of a system's quads then go out in one batch.
+    void drawPicture(const GpuPicture& pic, const Affine& toPixels, Rect region, SDL_Color color, SDL_BlendMode blend,
+                     bool mayCopy = true);
     void copyPicture(const GpuPicture& pic, const Affine& toPixels, Rect shown, SDL_Color color, SDL_BlendMode blend);
     // One textured quad (corners in texels of the crop, then in pixels), split
     // where SDL's software triangles would overflow mapping it.

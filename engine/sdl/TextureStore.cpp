@@ -2,51 +2,24 @@
 
 #include <SDL.h>
 
+#include <unordered_set>
 #include <vector>
 
+#include "engine/Director.h"
+#include "engine/LivePictures.h"
+#include "engine/PictureTexels.h"
+#include "engine/Scene.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/TextureCache.h"
 
 namespace engine::sdl {
 
-namespace {
-
-struct Box {
-    int x0, y0, x1, y1;  // x1, y1 exclusive
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-
-// The smallest box holding every pixel that is not fully transparent.
-Box visibleBox(const Picture& pic) {
-    Box b{pic.width, pic.height, 0, 0};
-    const uint8_t* px = pic.rgba.data();
-    for (int y = 0; y < pic.height; ++y) {
-        const uint8_t* row = px + static_cast<size_t>(y) * static_cast<size_t>(pic.width) * 4;
-        for (int x = 0; x < pic.width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            if (x < b.x0) b.x0 = x;
-            if (x + 1 > b.x1) b.x1 = x + 1;
-            if (y < b.y0) b.y0 = y;
-            if (y + 1 > b.y1) b.y1 = y + 1;
-        }
-    }
-    return b;
-}
-
-bool allOpaque(const Picture& pic, const Box& b) {
-    for (int y = b.y0; y < b.y1; ++y) {
-        const uint8_t* row = pic.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width) * 4;
-        for (int x = b.x0; x < b.x1; ++x)
-            if (row[x * 4 + 3] != 255) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 TextureStore::TextureStore(SDL_Renderer* renderer, TextureCache& pictures, bool smoothScaling)
-    : renderer_(renderer), pictures_(pictures), smooth_(smoothScaling) {}
+    : renderer_(renderer), pictures_(pictures), smooth_(smoothScaling) {
+    pictures_.setPreparing(true);
+}
 
-TextureStore::~TextureStore() = default;
+TextureStore::~TextureStore() { pictures_.setPreparing(false); }
 
 SDL_Texture* TextureStore::checker() {
     if (checker_) return checker_.get();
@@ -64,66 +37,123 @@ SDL_Texture* TextureStore::checker() {
     return checker_.get();
 }
 
-TextureStore::Entry TextureStore::make(const Picture& pic) {
+TextureStore::Entry TextureStore::make(const PictureTexels* texels, int width, int height) {
     Entry e;
-    e.view.width = pic.width;
-    e.view.height = pic.height;
-    if (pic.missing || !pic.decoded ||
-        pic.rgba.size() != static_cast<size_t>(pic.width) * static_cast<size_t>(pic.height) * 4) {
+    e.view.width = width;
+    e.view.height = height;
+    if (texels == nullptr) {  // missing: the checker
         e.view.texture = checker();
         e.view.cropWidth = e.view.cropHeight = TextureCache::kPlaceholderSize;
         e.view.opaque = true;
         return e;
     }
-    const Box b = visibleBox(pic);
-    if (b.empty()) return e;  // nothing to draw, ever
-    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-    const bool opaque = allOpaque(pic, b);
-    // ARGB8888 is what the software renderer blends fastest (and every renderer takes it);
-    // an opaque picture has no alpha at all, so fading it takes the per-surface alpha blit.
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    std::vector<uint32_t> converted(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const uint8_t* first =
-        pic.rgba.data() + (static_cast<size_t>(b.y0) * static_cast<size_t>(pic.width) + static_cast<size_t>(b.x0)) * 4;
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, pic.width * 4, format, converted.data(), w * 4);
+    if (texels->empty()) return e;  // nothing to draw, ever
+    const int w = texels->cropWidth, h = texels->cropHeight;
+    // The texels are already 0xAARRGGBB; an opaque picture is made without alpha,
+    // so fading it takes the per-surface alpha blit instead of blending every pixel.
+    const Uint32 format = texels->opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     e.owned.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!e.owned) return e;
     ++uploads_;
-    SDL_UpdateTexture(e.owned.get(), nullptr, converted.data(), w * 4);
+    SDL_UpdateTexture(e.owned.get(), nullptr, texels->argb.data(), w * 4);
     SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.owned.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     e.view.texture = e.owned.get();
-    e.view.cropX = b.x0;
-    e.view.cropY = b.y0;
+    e.view.cropX = texels->cropX;
+    e.view.cropY = texels->cropY;
     e.view.cropWidth = w;
     e.view.cropHeight = h;
-    e.view.opaque = opaque;
+    e.view.opaque = texels->opaque;
     return e;
+}
+
+const GpuPicture& TextureStore::fromCache(const std::string& name) {
+    const Picture& info = pictures_.get(name);
+    Entry e = make(pictures_.texels(name), info.width, info.height);
+    pictures_.releaseTexels(name);  // the texture has them now
+    return keep(entries_, name, std::move(e), 0);
+}
+
+const GpuPicture& TextureStore::keep(std::unordered_map<std::string, Entry>& entries, const std::string& name, Entry e,
+                                     uint8_t mirror) {
+    auto it = entries.insert_or_assign(name, std::move(e)).first;
+    it->second.view.name = &it->first;  // map keys stay put
+    it->second.view.mirror = mirror;
+    return it->second.view;
+}
+
+TextureStore::Entry* TextureStore::find(const std::string& name, uint8_t mirror) {
+    auto& entries = mirror == 0 ? entries_ : mirrored_[mirror - 1];
+    auto it = entries.find(name);
+    return it != entries.end() ? &it->second : nullptr;
+}
+
+SDL_Texture* TextureStore::copySource(const GpuPicture& pic, bool scaled, uint64_t frame) {
+    Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
+    if (e == nullptr || !e->owned) return pic.texture;
+    if (e->twin) return scaled ? e->twin.get() : pic.texture;
+    (scaled ? e->scaledFrame : e->unscaledFrame) = frame;
+    if (e->scaledFrame == 0 || e->unscaledFrame == 0) return pic.texture;
+    // Copied both ways (in one frame, or a pulse passing through its own size):
+    // from now on the scaled copies come from a twin.
+    const bool flipX = (pic.mirror & 1) != 0, flipY = (pic.mirror & 2) != 0;
+    Entry twin = pic.mirror == 0 ? make(pictures_.texels(*pic.name), pic.width, pic.height)
+                                 : makeMirrored(*pic.name, flipX, flipY);
+    pictures_.releaseTexels(*pic.name);
+    e->twin = std::move(twin.owned);
+    if (!e->twin) return pic.texture;
+    return scaled ? e->twin.get() : pic.texture;
 }
 
 const GpuPicture& TextureStore::picture(const std::string& name) {
     auto it = entries_.find(name);
     if (it != entries_.end()) return it->second.view;
-    return entries_.emplace(name, make(pictures_.decoded(name))).first->second.view;
+    return fromCache(name);
+}
+
+const GpuPicture& TextureStore::picture(const std::string& name, bool flipX, bool flipY) {
+    if (!flipX && !flipY) return picture(name);
+    auto& mirrored = mirrored_[((flipX ? 1 : 0) | (flipY ? 2 : 0)) - 1];
+    auto it = mirrored.find(name);
+    if (it != mirrored.end()) return it->second.view;
+    return keep(mirrored, name, makeMirrored(name, flipX, flipY),
+                static_cast<uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0)));
+}
+
+TextureStore::Entry TextureStore::makeMirrored(const std::string& name, bool flipX, bool flipY) {
+    const Picture& info = pictures_.get(name);
+    const PictureTexels* texels = pictures_.texels(name);
+    if (texels == nullptr || texels->empty()) {
+        Entry e = make(texels, info.width, info.height);
+        pictures_.releaseTexels(name);
+        return e;
+    }
+    PictureTexels mirrored = *texels;
+    const size_t w = static_cast<size_t>(texels->cropWidth), h = static_cast<size_t>(texels->cropHeight);
+    for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x)
+            mirrored.argb[y * w + x] = texels->argb[(flipY ? h - 1 - y : y) * w + (flipX ? w - 1 - x : x)];
+    // The visible part lies mirrored in the whole picture too.
+    if (flipX) mirrored.cropX = info.width - texels->cropX - texels->cropWidth;
+    if (flipY) mirrored.cropY = info.height - texels->cropY - texels->cropHeight;
+    pictures_.releaseTexels(name);
+    return make(&mirrored, info.width, info.height);
 }
 
 const GpuPicture& TextureStore::pixels(const std::string& key, const Picture& picture) {
     auto it = entries_.find(key);
     if (it != entries_.end()) return it->second.view;
-    return entries_.emplace(key, make(picture)).first->second.view;
+    const bool usable = !picture.missing && picture.decoded &&
+                        picture.rgba.size() == static_cast<size_t>(picture.width) * picture.height * 4;
+    const PictureTexels texels =
+        usable ? texelsFromRgba(picture.rgba.data(), picture.width, picture.height) : PictureTexels{};
+    return entries_.emplace(key, make(usable ? &texels : nullptr, picture.width, picture.height)).first->second.view;
 }
 
 const GpuPicture& TextureStore::placeholder() {
     constexpr int n = TextureCache::kPlaceholderSize;
     placeholder_ = {checker(), n, n, 0, 0, n, n, true};
     return placeholder_;
-}
-
-size_t TextureStore::textureBytes() const {
-    size_t n = 0;
-    for (const auto& [name, e] : entries_)
-        if (e.owned) n += static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
-    return n;
 }
 
 UniqueTexture TextureStore::fromSurface(SDL_Surface* surface) const {
@@ -133,6 +163,66 @@ UniqueTexture TextureStore::fromSurface(SDL_Surface* surface) const {
         SDL_SetTextureScaleMode(t.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return t;
+}
+
+void TextureStore::beginFrame(const Director& director) {
+    if (director.screensGone() != screensGone_) {
+        screensGone_ = director.screensGone();
+        letGoOfUnused(director);
+    }
+    if (director.screensStarted() != screensStarted_) {
+        screensStarted_ = director.screensStarted();
+        prepareShown(director);
+    }
+    pictures_.collect();
+    // A slice of the prepared pictures a frame; the copy of the list is the
+    // names, since making a texture lets go of the texels (and the name) there.
+    size_t budget = kUploadBytesPerFrame;
+    bool any = false;
+    while (!pictures_.readyForTexture().empty()) {
+        const std::string name = pictures_.readyForTexture().front();
+        const PictureTexels* texels = pictures_.texels(name);
+        const size_t bytes = texels != nullptr ? texels->bytes() : 0;
+        if (any && bytes > budget) break;
+        if (entries_.count(name) != 0)
+            pictures_.releaseTexels(name);  // made meanwhile: only the texels go
+        else
+            fromCache(name);
+        budget -= std::min(budget, bytes);
+        any = true;
+    }
+}
+
+void TextureStore::prepareShown(const Director& director) {
+    // A screen that has just started (behind a fade, usually) names its pictures
+    // already, those it borrows from other screens' groups too: they load while
+    // the transition plays.
+    std::unordered_set<std::string> shown;
+    director.forEachLiveScene([&](const Scene& scene) { collectNodePictures(scene, shown); });
+    for (const std::string& name : shown)
+        if (entries_.count(name) == 0 && !ParticleEmitter::isEmbeddedKey(name)) pictures_.prepare(name);
+}
+
+void TextureStore::letGoOfUnused(const Director& director) {
+    std::unordered_set<std::string> live;
+    collectLivePictures(director, pictures_, live);
+    auto gone = [&](const auto& kv) { return live.count(kv.first) == 0; };
+    std::erase_if(entries_, gone);
+    for (auto& mirrored : mirrored_) std::erase_if(mirrored, gone);
+    pictures_.keepOnly([&](const std::string& name) { return live.count(name) != 0; });
+}
+
+size_t TextureStore::textureBytes() const {
+    size_t n = 0;
+    auto add = [&n](const auto& entries) {
+        for (const auto& [name, e] : entries) {
+            const size_t bytes = static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
+            n += (e.owned ? bytes : 0) + (e.twin ? bytes : 0);
+        }
+    };
+    add(entries_);
+    for (const auto& mirrored : mirrored_) add(mirrored);
+    return n;
 }
 
 }  // namespace engine::sdl

@@ -1,21 +1,29 @@
 #pragma once
-// The pictures of one SDL renderer, made from the core's decoded pixels.
+// The pictures of one SDL renderer, made from the core's texels.
 //
-// Each picture's transparent margins are cut off when it is loaded, so the
-// software renderer blends only what is visible: a full-screen layer with a
-// small object in it costs what the object costs. The picture keeps its full
-// logical size (every box and position stays the same); only the drawn
-// texture is the cropped part, with its place in the picture remembered.
-// A missing picture is a magenta and black checker of its placeholder size.
+// Only the visible part of a picture becomes a texture (margins are cut when
+// the game is built, and again here for pictures made at run time), so the
+// software renderer blends only what shows; the picture keeps its full
+// logical size. Opaque pictures get textures without alpha: copied or faded,
+// they take the renderer's fastest paths. A missing picture is a magenta and
+// black checker of its placeholder size.
+//
+// Memory follows the screens: once a frame the store takes in what the core
+// loaded ahead and makes a few of those textures (a slice, so no frame
+// stalls), and when a screen has gone it lets go of every texture that no
+// live screen uses.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
+class Director;
 class TextureCache;
 struct Picture;
+struct PictureTexels;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -26,19 +34,33 @@ struct GpuPicture {
     // The drawn part, in picture pixels from the top-left corner.
     int cropX = 0, cropY = 0, cropWidth = 0, cropHeight = 0;
     bool opaque = false;  // every drawn pixel is fully opaque: copying needs no blending
+    // The store's own pictures: their name and mirroring (null for text and the checker).
+    const std::string* name = nullptr;
+    uint8_t mirror = 0;  // 0 as drawn, 1 flipped in x, 2 in y, 3 in both
 };
 
 class TextureStore {
 public:
     static constexpr int kCheckerSquare = 8;
+    // Texels turned into textures ahead of need in one frame (at least one picture).
+    static constexpr size_t kUploadBytesPerFrame = 3u << 20;
 
     TextureStore(SDL_Renderer* renderer, TextureCache& pictures, bool smoothScaling);
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
+    // Once a frame, before drawing: lets go of what gone screens used, takes
+    // in pictures loaded ahead and makes a slice of their textures.
+    void beginFrame(const Director& director);
+
     // A picture from the resources, by file name.
     const GpuPicture& picture(const std::string& name);
+    // The same picture mirrored (made once, when first drawn so): a flipped
+    // sprite is then a plain copy like any other, never a mirrored blit
+    // (which SDL's software renderer makes through a temporary copy of the
+    // whole picture every time) nor a quad with mirrored texture coordinates.
+    const GpuPicture& picture(const std::string& name, bool flipX, bool flipY);
     // Pixels that come from elsewhere (a particle file's own texture), under a unique key.
     const GpuPicture& pixels(const std::string& key, const Picture& picture);
     // The magenta and black checker, for something drawn with no picture at all.
@@ -46,16 +68,33 @@ public:
     // Texture from a surface made at run time (text); not cached here.
     UniqueTexture fromSurface(SDL_Surface* surface) const;
 
+    // The texture to copy a picture from. SDL's software blitter sets a texture
+    // up afresh (and allocates) each time it goes from copies at its own size to
+    // scaled ones or back, so a picture copied both ways (a germ on the body and
+    // the same germ in the magnifier, a pulse passing through its own size) gets a
+    // twin for its scaled copies. Frames count from 1.
+    SDL_Texture* copySource(const GpuPicture& pic, bool scaled, uint64_t frame);
+
     // Pixels held in the textures made here, in bytes, and how many were made (for measuring).
     size_t textureBytes() const;
     unsigned long uploads() const { return uploads_; }
+    bool has(const std::string& name) const { return entries_.count(name) != 0; }
 
 private:
     struct Entry {
         GpuPicture view;
         UniqueTexture owned;
+        UniqueTexture twin;  // for scaled copies, once the picture is copied both ways in a frame
+        uint64_t scaledFrame = 0, unscaledFrame = 0;
     };
-    Entry make(const Picture& picture);
+    Entry make(const PictureTexels* texels, int width, int height);
+    Entry makeMirrored(const std::string& name, bool flipX, bool flipY);
+    Entry* find(const std::string& name, uint8_t mirror);
+    const GpuPicture& keep(std::unordered_map<std::string, Entry>& entries, const std::string& name, Entry e,
+                           uint8_t mirror);
+    const GpuPicture& fromCache(const std::string& name);
+    void letGoOfUnused(const Director& director);
+    void prepareShown(const Director& director);
     SDL_Texture* checker();
 
     SDL_Renderer* renderer_;
@@ -64,7 +103,10 @@ private:
     UniqueTexture checker_;
     GpuPicture placeholder_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> mirrored_[3];  // flipped in x, in y, in both (mirror - 1); by name
     unsigned long uploads_ = 0;
+    uint64_t screensGone_ = 0;  // the director's counts when the store last looked
+    uint64_t screensStarted_ = 0;
 };
 
 }  // namespace engine::sdl

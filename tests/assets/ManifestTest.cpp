@@ -315,6 +315,27 @@ TEST_F(Manifest, EveryFileDecodesAsItsKindWithItsSize) {
     }
 }
 
+// The game loads a screen's pictures ahead of need from resources/picture_groups.tsv
+// (group, a tab, the picture): it must say what the manifests say, or a screen would
+// load another's pictures, or none.
+TEST_F(Manifest, ThePictureIndexListsEveryPictureUnderItsScreen) {
+    std::set<std::pair<std::string, std::string>> expected, indexed;
+    for (const auto& line : lines_)
+        if (line.kind == "picture" || line.kind == "texture") expected.emplace(line.screen, line.name);
+    std::ifstream in(kResources / "picture_groups.tsv");
+    ASSERT_TRUE(in) << "resources/picture_groups.tsv is missing: bash assets/make.sh remakes it";
+    for (std::string line; std::getline(in, line);) {
+        if (isCommentOrBlank(line)) continue;
+        const auto fields = splitTabs(line);
+        ASSERT_EQ(fields.size(), 2u) << "picture_groups.tsv: " << line;
+        indexed.emplace(fields[0], fields[1]);
+    }
+    for (const auto& [screen, name] : expected)
+        EXPECT_TRUE(indexed.contains({screen, name})) << name << " (" << screen << ") is not in the picture index";
+    for (const auto& [screen, name] : indexed)
+        EXPECT_TRUE(expected.contains({screen, name})) << name << " (" << screen << ") is indexed but not listed";
+}
+
 TEST_F(Manifest, EveryFileNameInTheGameCodeIsListed) {
     std::set<std::string> listed;
     for (const auto& line : lines_) listed.insert(line.name);

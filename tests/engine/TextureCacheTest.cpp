@@ -1,4 +1,6 @@
-// Pictures named by the screens: a refused file is a placeholder with one warning.
+// Pictures named by the screens: a refused file is a placeholder with one
+// warning; a trimmed file keeps its whole size; a screen's group is loaded
+// ahead only while something takes the texels, and let go when not wanted.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,15 +13,17 @@
 #include "engine/TextureCache.h"
 #include "engine/Trace.h"
 #include "support/BadFiles.h"
+#include "support/PngPage.h"
 
 namespace fs = std::filesystem;
 namespace ts = testing_support;
+using Mode = engine::PictureLoader::Mode;
 
 namespace {
 
 class TextureCacheTest : public ::testing::Test {
 protected:
-    TextureCacheTest() : log_(trace_), cache_(log_, makeDir()) {
+    explicit TextureCacheTest(Mode mode = Mode::InFrame) : log_(trace_), cache_(log_, makeDir(), mode) {
         log_.setQuiet(true);
         trace_.setObserver([this](std::string_view ev, std::string_view line) {
             if (ev == "log") warnings_.emplace_back(line);
@@ -33,6 +37,15 @@ protected:
         return dir_.string();
     }
     void write(const char* name, const std::string& bytes) { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
+    // Three pictures of the group "sf" in the index, and one of another group.
+    void writeGroup() {
+        write("sf_a.png", ts::pngOf(10, 10));
+        write("sf_b.png", ts::pngOf(20, 10));
+        write("sf_c.png", ts::pngOf(30, 10));
+        write("sh_d.png", ts::pngOf(40, 10));
+        write(engine::TextureCache::kGroupIndex,
+              "# comment\nfood\tsf_a.png\nfood\tsf_b.png\nfood\tsf_c.png\nhome\tsh_d.png\n");
+    }
 
     fs::path dir_;
     engine::Trace trace_;
@@ -41,14 +54,75 @@ protected:
     std::vector<std::string> warnings_;
 };
 
-TEST_F(TextureCacheTest, AGoodPictureHasItsSizeAndPixels) {
+}  // namespace
+
+TEST_F(TextureCacheTest, AGoodPictureHasItsSizeAndTexels) {
     write("c_ok.png", ts::pngOf(12, 7));
     EXPECT_EQ(cache_.get("c_ok.png").width, 12);
-    const engine::Picture& pic = cache_.decoded("c_ok.png");
-    EXPECT_TRUE(pic.decoded);
-    EXPECT_FALSE(pic.missing);
-    EXPECT_EQ(pic.rgba.size(), 12u * 7 * 4);
+    const engine::PictureTexels* t = cache_.texels("c_ok.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cropWidth, 12);
+    EXPECT_EQ(t->argb.size(), 12u * 7);
+    EXPECT_EQ(cache_.decodedBytes(), 12u * 7 * 4);
+    cache_.releaseTexels("c_ok.png");
+    EXPECT_EQ(cache_.decodedBytes(), 0u) << "once its texture exists a picture's texels go";
+    EXPECT_NE(cache_.texels("c_ok.png"), nullptr) << "and come back when asked for again";
     EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(TextureCacheTest, ATrimmedPictureKeepsItsWholeSizeAndItsPlaceInIt) {
+    write("sf_cup.png", ts::withPage(ts::pngOf(20, 10), 1096, 640, 300, 200));
+    const engine::Picture& pic = cache_.get("sf_cup.png");
+    EXPECT_EQ(pic.width, 1096);
+    EXPECT_EQ(pic.height, 640);
+    const engine::PictureTexels* t = cache_.texels("sf_cup.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cropX, 300);
+    EXPECT_EQ(t->cropY, 200);
+    EXPECT_EQ(t->cropWidth, 20);
+    EXPECT_EQ(t->cropHeight, 10);
+}
+
+TEST_F(TextureCacheTest, AGroupLoadsAheadOnePictureAFrameAndGoesWhenNotWanted) {
+    writeGroup();
+    cache_.prepareGroup("food");
+    cache_.collect();
+    EXPECT_TRUE(cache_.readyForTexture().empty()) << "nothing takes texels: nothing is loaded";
+
+    cache_.setPreparing(true);
+    cache_.prepareGroup("food");
+    for (int frame = 1; frame <= 3; ++frame) {
+        cache_.collect();
+        EXPECT_EQ(cache_.readyForTexture().size(), static_cast<size_t>(frame)) << "one picture a frame, in frame";
+    }
+    EXPECT_EQ(cache_.get("sf_c.png").width, 30) << "sizes come with the loaded pictures";
+    EXPECT_EQ(cache_.decodedBytes(), (10u + 20 + 30) * 10 * 4);
+    cache_.keepOnly([](const std::string& name) { return name == "sf_b.png"; });
+    EXPECT_EQ(cache_.readyForTexture(), std::vector<std::string>{"sf_b.png"});
+    EXPECT_EQ(cache_.decodedBytes(), 20u * 10 * 4);
+    cache_.setPreparing(false);
+    EXPECT_EQ(cache_.decodedBytes(), 0u) << "with no renderer left, nothing is kept";
+}
+
+class TextureCacheOnAWorker : public TextureCacheTest {
+protected:
+    TextureCacheOnAWorker() : TextureCacheTest(Mode::WorkerThread) {}
+};
+
+TEST_F(TextureCacheOnAWorker, APictureAskedForWhileItLoadsAheadIsWaitedFor) {
+    writeGroup();
+    cache_.setPreparing(true);
+    cache_.prepareGroup("food");
+    // Asked for at once, whatever the worker has done so far: the same texels either way.
+    for (const char* name : {"sf_c.png", "sf_a.png", "sf_b.png"}) {
+        const engine::PictureTexels* t = cache_.texels(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->cropWidth, cache_.get(name).width) << name;
+        cache_.releaseTexels(name);
+    }
+    cache_.collect();
+    EXPECT_TRUE(cache_.readyForTexture().empty()) << "pictures taken early are not handed over twice";
+    EXPECT_EQ(cache_.decodedBytes(), 0u);
 }
 
 struct BadPicture {
@@ -77,11 +151,11 @@ protected:
 TEST_P(BadPictures, AreAPlaceholderWithOneWarning) {
     const BadPicture& c = GetParam();
     plant(c);
-    const engine::Picture& pic = cache_.decoded(c.name);
+    EXPECT_EQ(cache_.texels(c.name), nullptr);
+    const engine::Picture& pic = cache_.get(c.name);
     EXPECT_TRUE(pic.missing);
-    EXPECT_TRUE(pic.rgba.empty());
     EXPECT_LE(pic.width, 256);
-    cache_.decoded(c.name);
+    EXPECT_EQ(cache_.texels(c.name), nullptr);
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_NE(warnings_[0].find(c.name), std::string::npos) << warnings_[0];
     EXPECT_NE(warnings_[0].find(c.reason), std::string::npos) << warnings_[0];
@@ -96,5 +170,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadPictures,
                                            BadPicture{"st_bomb.png", "bomb", "unpacks to more than"},
                                            BadPicture{"st_big.png", "big", "larger than 16777216 bytes"}),
                          [](const auto& c) { return std::string(c.param.kind); });
-
-}  // namespace

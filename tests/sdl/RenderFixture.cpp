@@ -26,6 +26,7 @@ RenderFixture::RenderFixture() {
     engine::EngineConfig config;
     config.resourceDir = dir_;
     config.quietLog = true;
+    config.pictureLoading = engine::PictureLoader::Mode::InFrame;  // pictures loaded ahead arrive frame by frame
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     engine_->trace().setObserver([this](std::string_view ev, std::string_view line) {
         if (ev == "log" && line.find("\"tag\":\"warning\"") != std::string_view::npos) warnings_.emplace_back(line);
