@@ -77,22 +77,28 @@ bool isIntended(const std::string& screen, const std::string& a, const std::stri
 // "screen: a x b" -> the first time it was seen.
 using Findings = std::map<std::string, double>;
 
-void look(engine::Engine& game, Findings& found, Findings& intended) {
-    engine::Scene* scene = game.director().runningScene();
-    if (scene == nullptr) return;
-    engine::TouchTargets targets;
-    engine::collectTouchTargets(*scene, targets);
+// Every two targets of one screen whose reachable areas share more than an edge.
+void findOverlaps(const std::string& screen, const engine::TouchTargets& targets, double time, Findings& found,
+                  Findings& intended) {
     for (size_t i = 0; i < targets.size(); ++i) {
         const Rect a = onScreen(targets[i].area);
         for (size_t j = i + 1; j < targets.size(); ++j) {
             if (!overlap(a, onScreen(targets[j].area))) continue;
             std::string first = targets[i].name, second = targets[j].name;
             if (second < first) std::swap(first, second);
-            const std::string key = scene->screenName() + ": " + first + " x " + second;
-            Findings& into = isIntended(scene->screenName(), first, second) ? intended : found;
-            into.emplace(key, game.director().time());
+            const std::string key = screen + ": " + first + " x " + second;
+            Findings& into = isIntended(screen, first, second) ? intended : found;
+            into.emplace(key, time);
         }
     }
+}
+
+void look(engine::Engine& game, Findings& found, Findings& intended) {
+    engine::Scene* scene = game.director().runningScene();
+    if (scene == nullptr) return;
+    engine::TouchTargets targets;
+    engine::collectTouchTargets(*scene, targets);
+    findOverlaps(scene->screenName(), targets, game.director().time(), found, intended);
 }
 
 }  // namespace
@@ -115,4 +121,19 @@ TEST(TouchTargetOverlap, NoTwoLiveTargetsShareAnAreaUnlessIntended) {
         EXPECT_TRUE(intended.count(std::string(i.screen) + ": " + first + " x " + second))
             << i.screen << ": " << first << " x " << second << " no longer overlap; drop the line";
     }
+}
+
+// The check itself: a shared area is a finding; a shared edge, or a shared
+// area beyond the screen's edge where no finger reaches, is not.
+TEST(TouchTargetOverlap, ReportsASharedAreaButNotAnEdgeOrWhatIsOffScreen) {
+    engine::TouchTargets targets;
+    engine::addTouchTarget(targets, "play", Rect(100, 100, 80, 80));
+    engine::addTouchTarget(targets, "rate", Rect(170, 150, 60, 60));    // 10 units into play
+    engine::addTouchTarget(targets, "more", Rect(180, 100, 40, 40));    // touches play's right edge
+    engine::addTouchTarget(targets, "off-a", Rect(1080, 10, 100, 40));  // these two meet only
+    engine::addTouchTarget(targets, "off-b", Rect(1100, 10, 100, 40));  // right of x = 1096
+    Findings found, intended;
+    findOverlaps("Scene_Home", targets, 1.5, found, intended);
+    EXPECT_EQ(found, (Findings{{"Scene_Home: play x rate", 1.5}}));
+    EXPECT_TRUE(intended.empty());
 }
