@@ -68,9 +68,13 @@ SettingsLoad recover(SettingsFolder& folder, bool canChangeFolder, SettingsTextR
     std::vector<std::string> lost;
     for (const std::string& name : last.lost)
         if (!out.values.contains(name)) lost.push_back(name);
-    // Keys are never deleted, so a whole previous save holds every key but those first set in the last save.
+    // Keys are never deleted, so a whole previous save holds every key but those first set in the
+    // last save: what could not be told in the last one is most likely there, but cannot be known to be.
+    std::vector<std::string> untold;
     if (!previous.found || !previous.note.empty())
         lost.insert(lost.end(), last.lostUnnamed.begin(), last.lostUnnamed.end());
+    else
+        untold = last.lostUnnamed;
 
     out.report = "settings file " + lastPath + " is damaged (" + joined(last.problems, "; ") + ")";
     if (canChangeFolder) {
@@ -87,7 +91,12 @@ SettingsLoad recover(SettingsFolder& folder, bool canChangeFolder, SettingsTextR
     if (!last.repaired.empty()) out.report += " (repaired: " + joined(last.repaired) + ")";
     if (!fromPrevious.empty()) out.report += "; from the previous save: " + joined(fromPrevious);
     if (!previous.note.empty()) out.report += "; " + previous.note;
-    out.report += lost.empty() ? "; nothing was lost" : "; lost: " + joined(lost);
+    if (lost.empty() && untold.empty()) out.report += "; nothing was lost";
+    if (!lost.empty()) out.report += "; lost: " + joined(lost);
+    if (!untold.empty())
+        out.report +=
+            "; " + joined(untold) +
+            " could not be read: the previous save gives back what it holds, a key first saved after it is lost";
     return out;
 }
 

@@ -66,6 +66,7 @@ struct DamageCase {
     const char* name;
     Plant plant;
     std::set<std::string> lost;  // keys the damaged file alone cannot give back
+    bool untold = false;         // some of them cannot even be named: a whole previous save is the only witness
 };
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
@@ -83,7 +84,8 @@ const DamageCase kCases[] = {
     {"GarbageAfterTheEnd", damaged([](const std::string& t) { return t + "\x01\x02junk"; }), {}},
     {"TruncatedInTheMiddle",
      damaged([](const std::string& t) { return t.substr(0, offsetOf(t, "i DBCOUNT") + 5); }),
-     {"DBCOUNT", "SelectedLevel", "coin", "level"}},
+     {"DBCOUNT", "SelectedLevel", "coin", "level"},
+     true},
     {"TruncatedBeforeTheEnd", damaged([](const std::string& t) { return t.substr(0, offsetOf(t, "end") + 3); }), {}},
     {"TwoBitsFlippedInOneLine",
      damaged([](const std::string& t) {
@@ -104,17 +106,21 @@ const DamageCase kCases[] = {
      {"coin"}},
     {"Empty",
      [](const std::string& file) { writeFile(file, ""); },
-     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"}},
+     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"},
+     true},
     {"FirstFormatWithCrlfEndings", [](const std::string& file) { writeFile(file, crlf(firstFormat(kLast))); }, {}},
     {"AFolderInItsPlace",
      [](const std::string& file) { fs::create_directory(file); },
-     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"}},
+     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"},
+     true},
     {"AFifoInItsPlace",
      [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
-     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"}},
+     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"},
+     true},
     {"FarTooLarge",
      [](const std::string& file) { writeFile(file, std::string(1 << 20, 'x')); },
-     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"}},
+     {"ARRVAL", "DAY", "DBCOUNT", "SelectedLevel", "coin", "level"},
+     true},
 };
 
 SettingsValues expectedValues(const std::set<std::string>& lost, bool withPrevious) {
@@ -156,9 +162,14 @@ TEST_P(DamagedSave, KeepsEveryReadableKeyAndTellsWhatWasLost) {
             const std::string report = game.events("log", "is damaged")[0].line;
             EXPECT_NE(report.find("kept aside as " + dir.file(kSettingsFile) + ".corrupt-1"), std::string::npos)
                 << report;
-            const bool nothingLost = withPrevious || c.lost.empty();
+            // With the previous save every key is back, but a key first saved after it cannot be
+            // known to be: the report says so rather than that nothing was lost.
+            const bool nothingLost = withPrevious ? !c.untold : c.lost.empty();
             EXPECT_EQ(report.find("nothing was lost") != std::string::npos, nothingLost) << report;
-            EXPECT_EQ(report.find("lost: ") != std::string::npos, !nothingLost) << report;
+            EXPECT_EQ(report.find("lost: ") != std::string::npos, !withPrevious && !c.lost.empty()) << report;
+            EXPECT_EQ(report.find("the previous save gives back what it holds") != std::string::npos,
+                      withPrevious && c.untold)
+                << report;
         }
         EXPECT_TRUE(fs::exists(fs::symlink_status(dir.file(kSettingsFile) + ".corrupt-1")));
         GameHarness again(dir.path);
@@ -169,6 +180,23 @@ TEST_P(DamagedSave, KeepsEveryReadableKeyAndTellsWhatWasLost) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSave, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SettingsRecovery, AKeyNewSinceThePreviousSaveIsNotReportedSafeWhenItsLineIsCut) {
+    // "zz" was first saved in the last save; the file is cut inside its line.
+    TempDir dir("recovery");
+    SettingsValues last = kLast;
+    last["zz"] = {false, 7};
+    const std::string text = engine::writeSettingsText(last);
+    writeFile(dir.file(kSettingsFile), text.substr(0, offsetOf(text, "i zz") + 3));
+    writeFile(dir.file(engine::SettingsFolder::kPreviousFileName), engine::writeSettingsText(kPrevious));
+    GameHarness game(dir.path);
+    EXPECT_EQ(game.store().getInt("zz", -1), -1);
+    EXPECT_EQ(loaded(game.store()), kLast);
+    ASSERT_EQ(game.count("log", "is damaged"), 1);
+    const std::string report = game.events("log", "is damaged")[0].line;
+    EXPECT_EQ(report.find("nothing was lost"), std::string::npos) << report;
+    EXPECT_NE(report.find("a key first saved after it is lost"), std::string::npos) << report;
+}
 
 TEST(SettingsRecovery, AFlipThatMakesANewlineSplitsNoEntry) {
     // 'J' is one bit away from a newline: flipped, it cuts its line in two.
