@@ -287,6 +287,13 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
                               top - m.d * static_cast<float>(src.h), width_, height_);
     if (!cut) return;
     const bool scaled = cut->src.w != cut->dst.w || cut->src.h != cut->dst.h;
+    if (scaled) {
+        const auto from = textures_.scaledCopy(pic, cut->src, cut->dst.w, cut->dst.h, frame_, calls_);
+        if (from.texture != nullptr) {
+            calls_.copy(from.texture, from.src, cut->dst, color, blend);
+            return;
+        }
+    }
     calls_.copy(textures_.copySource(pic, scaled, frame_), cut->src, cut->dst, color, blend);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -11,12 +12,14 @@
 #include "engine/Scene.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/TextureCache.h"
+#include "engine/sdl/DrawCalls.h"
 
 namespace engine::sdl {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, TextureCache& pictures, bool smoothScaling)
     : renderer_(renderer), pictures_(pictures), smooth_(smoothScaling) {
     pictures_.setPreparing(true);
+    setMakesScaledCopies(true);
 }
 
 TextureStore::~TextureStore() { pictures_.setPreparing(false); }
@@ -103,6 +106,62 @@ SDL_Texture* TextureStore::copySource(const GpuPicture& pic, bool scaled, uint64
     e->twin = std::move(twin.owned);
     if (!e->twin) return pic.texture;
     return scaled ? e->twin.get() : pic.texture;
+}
+
+TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height,
+                                                uint64_t frame, DrawCalls& calls) {
+    if (!makesScaledCopies_) return {};
+    Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
+    if (e == nullptr || !e->owned) return {};
+    const SDL_Rect whole{0, 0, width, height};
+    if (e->scaled && e->made.same(src, width, height)) return {e->scaled.get(), whole};
+    const bool again = e->asked.same(src, width, height) && e->asked.frame + 1 == frame;
+    e->asked = {src, width, height, frame};
+    SDL_Texture* from = e->owned.get();
+    if (again) {
+        Uint32 format = 0;
+        SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr);
+        UniqueTexture made(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (made) {
+            scaleInto(calls, made.get(), from, src, width, height);
+            ++uploads_;
+            e->scaled = std::move(made);
+            e->made = e->asked;
+            return {e->scaled.get(), whole};
+        }
+    }
+    SDL_Texture* scratch = scratchFor(from, width, height);
+    if (scratch == nullptr) return {};
+    scaleInto(calls, scratch, from, src, width, height);
+    return {scratch, whole};
+}
+
+void TextureStore::setMakesScaledCopies(bool on) {
+    SDL_RendererInfo info;
+    makesScaledCopies_ = on && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                         (info.flags & SDL_RENDERER_SOFTWARE) != 0 && SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+}
+
+void TextureStore::scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture* from, const SDL_Rect& src,
+                             int width, int height) {
+    // Nothing blended or tinted yet: that happens when the scaled texels are copied.
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(calls.renderer());
+    calls.setTarget(target);
+    calls.copy(from, src, {0, 0, width, height}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE);
+    calls.setTarget(drawingInto);  // runs the scaling now, before anything copies from it
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* TextureStore::scratchFor(SDL_Texture* from, int width, int height) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    Scratch& s = scratch_[format == SDL_PIXELFORMAT_ARGB8888 ? 0 : 1];
+    if (s.texture && s.format == format && width <= s.width && height <= s.height) return s.texture.get();
+    s.format = format;
+    s.width = std::max(width, s.width);
+    s.height = std::max(height, s.height);
+    s.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, s.width, s.height));
+    return s.texture.get();
 }
 
 const GpuPicture& TextureStore::picture(const std::string& name) {
@@ -218,6 +277,7 @@ size_t TextureStore::textureBytes() const {
         for (const auto& [name, e] : entries) {
             const size_t bytes = static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
             n += (e.owned ? bytes : 0) + (e.twin ? bytes : 0);
+            if (e.scaled) n += static_cast<size_t>(e.made.width) * static_cast<size_t>(e.made.height) * 4;
         }
     };
     add(entries_);

@@ -17,6 +17,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <SDL.h>
+
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ struct PictureTexels;
 }  // namespace engine
 
 namespace engine::sdl {
+
+class DrawCalls;
 
 struct GpuPicture {
     SDL_Texture* texture = nullptr;  // null: nothing in it is visible
@@ -75,6 +79,25 @@ public:
     // twin for its scaled copies. Frames count from 1.
     SDL_Texture* copySource(const GpuPicture& pic, bool scaled, uint64_t frame);
 
+    // A scaled copy on the software renderer goes through a temporary surface of
+    // the copy's size, made and freed by SDL for every copy (smooth scaling with
+    // blending or tinting always does). Here the scaled texels are made the way
+    // SDL makes them (the same smoothing from the same texels), into a texture
+    // kept for it: a picture copied from the same texels at the same scaled size
+    // two frames running (a tool at half size, a stretched bar) keeps its own,
+    // made once; any other copy (a pulse) is scaled into a scratch texture that
+    // only grows. The copy is then a plain one, texel for pixel. Nothing (the
+    // texture is copied scaled as it is) on other renderers.
+    struct CopyFrom {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{0, 0, 0, 0};
+    };
+    // The scaling goes through `calls` like any drawing (a recorded frame replays it too).
+    CopyFrom scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height, uint64_t frame,
+                        DrawCalls& calls);
+    // Off: every scaled copy is left to SDL (what the scaled textures are checked against).
+    void setMakesScaledCopies(bool on);
+
     // Pixels held in the textures made here, in bytes, and how many were made (for measuring).
     size_t textureBytes() const;
     unsigned long uploads() const { return uploads_; }
@@ -86,7 +109,21 @@ private:
         UniqueTexture owned;
         UniqueTexture twin;  // for scaled copies, once the picture is copied both ways in a frame
         uint64_t scaledFrame = 0, unscaledFrame = 0;
+        // The texels of src scaled to width × height, once the same copy was asked for two frames running.
+        struct Scaled {
+            SDL_Rect src{0, 0, 0, 0};
+            int width = 0, height = 0;
+            uint64_t frame = 0;  // when this copy was last asked for
+            bool same(const SDL_Rect& r, int w, int h) const {
+                return src.x == r.x && src.y == r.y && src.w == r.w && src.h == r.h && width == w && height == h;
+            }
+        };
+        Scaled asked, made;
+        UniqueTexture scaled;
     };
+    static void scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture* from, const SDL_Rect& src, int width,
+                          int height);
+    SDL_Texture* scratchFor(SDL_Texture* from, int width, int height);
     Entry make(const PictureTexels* texels, int width, int height);
     Entry makeMirrored(const std::string& name, bool flipX, bool flipY);
     Entry* find(const std::string& name, uint8_t mirror);
@@ -105,6 +142,13 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Entry> mirrored_[3];  // flipped in x, in y, in both (mirror - 1); by name
     unsigned long uploads_ = 0;
+    bool makesScaledCopies_ = false;  // the software renderer, which can draw into textures
+    struct Scratch {
+        Uint32 format = 0;
+        int width = 0, height = 0;
+        UniqueTexture texture;
+    };
+    Scratch scratch_[2];  // for pictures with alpha and without
     uint64_t screensGone_ = 0;  // the director's counts when the store last looked
     uint64_t screensStarted_ = 0;
 };
