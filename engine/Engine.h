@@ -38,7 +38,7 @@ struct EngineConfig {
     TextMeasure textMeasure;              // estimates when empty; set before the first screen is made
     bool quietLog = false;
     // Pictures loaded ahead of need: on a worker thread, or (without threads) a picture a frame.
-    PictureLoader::Mode pictureLoading = PictureLoader::Mode::WorkerThread;
+    PictureLoader::Mode pictureLoading = PictureLoader::kPlatformMode;
 };
 
 class Engine {
