@@ -256,12 +256,10 @@ void ActivityScreen::leaveByBackKey() {
         stopScreenActionsAndTimers();
     }
     director().replaceScene(Scene_Home::createScene(), Transition::fade(kLeaveFade));
-    // Ends with the fade, while this screen still runs its actions.
-    runAction(sequence(delay(1.0), call([this, locks] {
-                           backKeyGuard_ = false;
-                           if (locks) inputLock_ = false;
-                           privateMessage("showSlot1");
-                       })));
+    // Ends with the fade, while this screen still runs its actions. The guard and
+    // the lock stay set: the screen is freed at the end of this same frame, so
+    // nothing could ever see them cleared.
+    runAction(sequence(delay(kLeaveFade), call([] { privateMessage("showSlot1"); })));
 }
 
 void ActivityScreen::stopScreenActionsAndTimers() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -95,6 +96,44 @@ TEST(ActionTiming, SpawnEndsWithItsLongestActionAndTheSequenceGoesOn) {
     s.game.runSeconds(2);
     EXPECT_DOUBLE_EQ(after, 1.5);
     EXPECT_FLOAT_EQ(s.node->scaleX(), 2);
+}
+
+// Frames of 0.1 s do not divide 0.25 s or 0.35 s, so every step ends inside a
+// frame and what is left of that frame must go to the step after it.
+namespace {
+
+// Steps the stage in frames of `dt` and returns the frames (1-based) in which `mark` was called.
+std::vector<int> framesMarked(Stage& s, ActionPtr (*timeline)(std::function<void()> mark), double dt, int frames) {
+    std::vector<int> marked;
+    int frame = 0;
+    s.node->runAction(timeline([&] { marked.push_back(frame); }));
+    for (frame = 1; frame <= frames; ++frame) s.game.director().tick(dt);
+    return marked;
+}
+
+}  // namespace
+
+TEST(ActionTiming, ASpawnHandsOnWhatItsLastPartLeftOfTheFrame) {
+    // Both parts end inside a frame: 0.25 s in frame 3, 0.35 s in frame 4. Frame 4
+    // is the 0.25 s part's whole, but only 0.05 s is left after the 0.35 s part, so
+    // the 0.1 s step after the spawn ends at 0.45 s, in frame 5.
+    for (auto timeline : {+[](std::function<void()> mark) {
+                              return sequence(spawn(delay(0.25), delay(0.35)), delay(0.1), call(std::move(mark)));
+                          },
+                          +[](std::function<void()> mark) {
+                              return sequence(spawn(delay(0.35), delay(0.25)), delay(0.1), call(std::move(mark)));
+                          }}) {
+        Stage s;
+        EXPECT_EQ(framesMarked(s, timeline, 0.1, 8), std::vector<int>{5});
+    }
+}
+
+TEST(ActionTiming, AnEndlessRepeatStartsEachRoundWithWhatThePreviousLeftOfTheFrame) {
+    // Rounds of 0.25 s end at 0.25, 0.5, 0.75 and 1.0 s: in frames 3, 5, 8 and 10.
+    Stage s;
+    const auto timeline =
+        +[](std::function<void()> mark) { return repeatForever(sequence(delay(0.25), call(std::move(mark)))); };
+    EXPECT_EQ(framesMarked(s, timeline, 0.1, 10), (std::vector<int>{3, 5, 8, 10}));
 }
 
 TEST(ActionTiming, TwoActionsOnOnePropertyApplyInStartOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -73,6 +75,39 @@ TEST(Director, TouchesAndKeysAreIgnoredDuringATransition) {
     EXPECT_EQ(b->touches, 1);
     EXPECT_EQ(b->keys, 1);
 }
+
+// Frame times are sums of 1/60 s, which fall just short of 0.5, 1.5 and 2.0 s:
+// a fade of those lengths still ends on its own frame, not one later.
+class FadeLength : public ::testing::TestWithParam<std::pair<double, int>> {};
+
+TEST_P(FadeLength, EndsOnItsLastFrameTakingTouchesWithTheOldScreenFreed) {
+    const auto [seconds, frames] = GetParam();
+    GameHarness game;
+    int destroyedA = 0, destroyedB = 0;
+    game.start(probeScene("A", &destroyedA));
+    Probe* b = nullptr;
+    game.director().replaceScene(probeScene("B", &destroyedB, &b), Transition::fade(seconds));
+    game.director().applyPendingChanges();
+
+    game.runFrames(frames - 1);
+    game.touchDown(10, 10);
+    game.touchUp(10, 10);
+    EXPECT_TRUE(game.director().isTransitioning());
+    EXPECT_EQ(b->touches, 0);
+    EXPECT_EQ(destroyedA, 0);
+
+    game.runFrames(1);
+    EXPECT_FALSE(game.director().isTransitioning()) << "frame " << frames;
+    EXPECT_EQ(destroyedA, 1) << "the old screen goes in the fade's last frame";
+    game.touchDown(10, 10);
+    game.touchUp(10, 10);
+    EXPECT_EQ(b->touches, 1);
+    EXPECT_EQ(destroyedB, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FadeLength,
+                         ::testing::Values(std::pair{0.5, 30}, std::pair{1.0, 60}, std::pair{1.5, 90},
+                                           std::pair{2.0, 120}));
 
 TEST(Director, APushedSceneCoversItsParentUntilItPops) {
     GameHarness game;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Layer.h"
@@ -70,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {"front:began", "back:began", "front:moved", "back:moved", "front:ended", "back:ended"}},
         DispatchCase{"NoClaim", false, true, {"front:began", "back:began", "back:moved", "back:ended"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A child is drawn above its parent from z 0 up, so it hears a touch first;
+// below z 0 it is drawn, and hears, after its parent. Both swallow, so only
+// the first one hears anything.
+class ChildTouchOrder : public ::testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(ChildTouchOrder, TheOneDrawnOnTopTakesTheTouch) {
+    const auto [childZ, first] = GetParam();
+    GameHarness game;
+    std::vector<std::string> log;
+    auto scene = std::make_unique<Scene>("S");
+    auto* parent = scene->add(std::make_unique<Recorder>(&log, "parent", true, true));
+    parent->add(std::make_unique<Recorder>(&log, "child", true, true), childZ);
+    game.start(std::move(scene));
+    game.touchDown(10, 10);
+    game.touchUp(10, 10);
+    const std::string who = first;
+    EXPECT_EQ(log, (std::vector<std::string>{who + ":began", who + ":ended"})) << "child at z " << childZ;
+}
+
+INSTANTIATE_TEST_SUITE_P(Z, ChildTouchOrder,
+                         ::testing::Values(std::pair{-1, "parent"}, std::pair{0, "child"}, std::pair{1, "child"}));
 
 TEST(MenuTouches, AMenuChildSeesTheTouchBeforeItsLayerAndSwallowsIt) {
     GameHarness game;

@@ -96,16 +96,6 @@ TEST(ScriptRunner, WaitAndAtCountFramesOnTheVirtualClock) {
     EXPECT_NE(r.trace.find(R"({"t":2.017,"frame":121,"ev":"tree")"), std::string::npos) << r.trace;
 }
 
-TEST(ScriptRunner, DragEndsExactlyOnItsEndPoint) {
-    host::ScriptParse p = host::parseScript("drag 10 20 110 220 0.5\nrub 5 5 3\n");
-    ASSERT_TRUE(p.error.empty());
-    ASSERT_EQ(p.commands.size(), 2u);
-    EXPECT_EQ(p.commands[0].kind, host::Command::Kind::Drag);
-    EXPECT_FLOAT_EQ(p.commands[0].x2, 110);
-    EXPECT_DOUBLE_EQ(p.commands[0].seconds, 0.5);
-    EXPECT_EQ(p.commands[1].count, 3);
-}
-
 struct BadScript {
     const char* script;
     const char* message;

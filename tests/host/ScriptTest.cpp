@@ -83,6 +83,26 @@ TEST(Script, BoundsAndLineEndingsThatAreFine) {
     EXPECT_EQ(p.commands[6].line, 8);
 }
 
+TEST(Script, DragAndRubLinesKeepEachNumberInItsPlace) {
+    // Every number differs, so a mix-up of any two shows.
+    const host::ScriptParse p = parseScript("drag 10 20 110 220 0.5\nrub 5 6 3\nrub 7 8 0\n");
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    ASSERT_EQ(p.commands.size(), 3u);
+    const host::Command& drag = p.commands[0];
+    EXPECT_EQ(drag.kind, host::Command::Kind::Drag);
+    EXPECT_FLOAT_EQ(drag.x, 10);
+    EXPECT_FLOAT_EQ(drag.y, 20);
+    EXPECT_FLOAT_EQ(drag.x2, 110);
+    EXPECT_FLOAT_EQ(drag.y2, 220);
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+    const host::Command& rub = p.commands[1];
+    EXPECT_EQ(rub.kind, host::Command::Kind::Rub);
+    EXPECT_FLOAT_EQ(rub.x, 5);
+    EXPECT_FLOAT_EQ(rub.y, 6);
+    EXPECT_EQ(rub.count, 3);
+    EXPECT_EQ(p.commands[2].count, 0) << "a rub of no moves is accepted; a negative count is not";
+}
+
 TEST(Script, ExcerptsAreShortAndPrintable) {
     EXPECT_EQ(host::excerpt("plain text"), "plain text");
     EXPECT_EQ(host::excerpt("a\x1b\n\x7f\xff"), "a\\x1b\\x0a\\x7f\\xff");

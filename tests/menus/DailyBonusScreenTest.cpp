@@ -162,6 +162,41 @@ TEST(DailyBonus, BackRightAfterCollectingLeavesForHomeOnly) {
     EXPECT_EQ(game.store().getInt(storedkeys::kCoins, -1), 50) << "what was collected stays collected";
 }
 
+// The collect button stands at (968, 160); its area is its picture's size around
+// that point (the bob has not moved it yet). A touch 1 unit inside each edge
+// collects, 1 unit outside does not.
+struct EdgeCase {
+    const char* name;
+    float dx, dy;  // from the middle, in half widths and half heights of the picture
+    float nudge;   // units beyond that, outwards
+    bool collects;
+};
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class DailyBonusCollectEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(DailyBonusCollectEdge, CollectsInsideTheButtonOnly) {
+    const EdgeCase& c = GetParam();
+    GameHarness game;
+    game.start(Scene_DailyBonus::createScene());
+    engine::Node* button = testing_support::findByImage(*game.scene(), "c_btn_collect.png");
+    ASSERT_NE(button, nullptr);
+    const engine::Size picture = button->contentSize();
+    const float x = 968 + c.dx * (picture.width / 2 + c.nudge);
+    const float y = 160 + c.dy * (picture.height / 2 + c.nudge);
+    game.touchDown(x, y);
+    game.touchUp(x, y);
+    EXPECT_EQ(game.count("store", R"("key":"coin")"), c.collects ? 1 : 0) << "at (" << x << ", " << y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DailyBonusCollectEdge,
+    ::testing::Values(EdgeCase{"InsideLeft", -1, 0, -1, true}, EdgeCase{"OutsideLeft", -1, 0, 1, false},
+                      EdgeCase{"InsideRight", 1, 0, -1, true}, EdgeCase{"OutsideRight", 1, 0, 1, false},
+                      EdgeCase{"InsideBottom", 0, -1, -1, true}, EdgeCase{"OutsideBottom", 0, -1, 1, false},
+                      EdgeCase{"InsideTop", 0, 1, -1, true}, EdgeCase{"OutsideTop", 0, 1, 1, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct OddDayCase {
     const char* name;
     int day;

@@ -231,3 +231,53 @@ TEST_P(FoodPour, ThePackTipsPoursAndEndsOffScreenStillShown) {
 INSTANTIATE_TEST_SUITE_P(Foods, FoodPour,
                          ::testing::Values(PourCase{food::kDryFood, "m_flour.mp3"},
                                            PourCase{food::kMilk, "m_pouring.mp3"}));
+
+// The order the puppy asks in, written as the pictures and sounds a child sees
+// and hears (not the screen's food numbers): icon N and wish N belong to the
+// N-th food, and dragging that icon to the mouth starts that food's meal.
+TEST(FoodOrder, ThePuppyAsksForFishDryFoodMilkBiscuitsMeatAndBoneInThatOrder) {
+    struct Meal {
+        const char* icon;
+        const char* wish;
+        const char* onTheTable;  // a solid food's first picture, shown as its meal begins
+        const char* pourSound;   // what the poured foods play as they tip
+        double length;           // from the mouth to the next wish's pop-up
+    };
+    const Meal meals[] = {
+        {"sf_food_1.png", "sf_think_1.png", "sf_fish_1.png", nullptr, 4.7},
+        {"sf_food_2.png", "sf_think_2.png", nullptr, "m_flour.mp3", 7.5},
+        {"sf_food_3.png", "sf_think_3.png", nullptr, "m_pouring.mp3", 7.5},
+        {"sf_food_4.png", "sf_think_4.png", "sf_bicuits_1.png", nullptr, 5.2},
+        {"sf_food_5.png", "sf_think_5.png", "sf_meat_1.png", nullptr, 6.0},
+        {"sf_food_6.png", "sf_think_6.png", "sf_bone_1.png", nullptr, 6.0},
+    };
+    const char* const tablePictures[] = {"sf_fish_1.png", "sf_bicuits_1.png", "sf_meat_1.png", "sf_bone_1.png"};
+    FoodPlay p;
+    p.waitUntilReady();
+    for (const Meal& meal : meals) {
+        SCOPED_TRACE(meal.icon);
+        engine::Node& scene = *p.game.scene();
+        EXPECT_FLOAT_EQ(testing_support::findByImage(scene, meal.wish)->scaleX(), 1) << "its wish is up";
+        const Vec2 from = FoodPlay::middle(*testing_support::findByImage(scene, meal.icon));
+        const Vec2 mouth = p.mouth();
+        p.game.touchDown(from.x, from.y);
+        p.game.runFrames(1);
+        p.game.touchMove(mouth.x, mouth.y);
+        const double t0 = p.game.now();
+        p.game.runFrames(1);
+        p.game.touchUp(mouth.x, mouth.y);
+
+        p.game.runUntil(t0 + 1.0);  // carried to the mouth or tipped over the bowl
+        for (const char* picture : tablePictures) {
+            const engine::Node* onTable = testing_support::findByImage(scene, picture);
+            const bool expected = meal.onTheTable != nullptr && std::string_view(picture) == meal.onTheTable;
+            EXPECT_EQ(onTable != nullptr && onTable->isVisible(), expected) << picture;
+        }
+        for (const char* sound : {"m_flour.mp3", "m_pouring.mp3"})
+            EXPECT_EQ(countBetween(p, "sound", sound, t0, t0 + 1.0),
+                      meal.pourSound != nullptr && std::string_view(sound) == meal.pourSound ? 1 : 0)
+                << sound;
+        p.game.runUntil(t0 + meal.length + 1.0);  // the next wish has popped up
+    }
+    EXPECT_TRUE(p.food().nextStepButton()->isVisible()) << "six meals, then the arrow";
+}

@@ -259,6 +259,17 @@ TEST(SpaSteps, TheShowerWaitsUntilTheSoapIsBackOnItsButton) {
     EXPECT_TRUE(p.tool(Step::kShower).isVisible());
 }
 
+TEST(SpaSteps, TheShowerSplashesEveryTwentyFiveHitsWhereTheOtherToolsBrush) {
+    SpaPlay p;
+    p.playUntil(Step::kShower);
+    p.pickUp(5);
+    p.game.clearEvents();
+    // 50 hits are 100 strokes: whatever the count began at, two multiples of 50.
+    p.rub(SpaPlay::fingerFor(Step::kShower, SpaPlay::middle(p.froth(1))), 50);
+    EXPECT_EQ(p.game.sounds("m_shower.mp3"), 2);
+    EXPECT_EQ(p.game.sounds("m_brush.mp3"), 0);
+}
+
 TEST(SpaSteps, ButtonSixWaitsForTheShowerThenTheNailRunTakesSixteenPointSevenSeconds) {
     SpaPlay p;
     p.waitForTools();
