@@ -75,24 +75,33 @@ INSTANTIATE_TEST_SUITE_P(
 // A child is drawn above its parent from z 0 up, so it hears a touch first;
 // below z 0 it is drawn, and hears, after its parent. Both swallow, so only
 // the first one hears anything.
-class ChildTouchOrder : public ::testing::TestWithParam<std::pair<int, const char*>> {};
+struct ChildZCase {
+    const char* name;
+    int childZ;
+    const char* first;  // the one that hears the touch
+};
+void PrintTo(const ChildZCase& c, std::ostream* os) { *os << c.name; }
+
+class ChildTouchOrder : public ::testing::TestWithParam<ChildZCase> {};
 
 TEST_P(ChildTouchOrder, TheOneDrawnOnTopTakesTheTouch) {
-    const auto [childZ, first] = GetParam();
+    const ChildZCase c = GetParam();
     GameHarness game;
     std::vector<std::string> log;
     auto scene = std::make_unique<Scene>("S");
     auto* parent = scene->add(std::make_unique<Recorder>(&log, "parent", true, true));
-    parent->add(std::make_unique<Recorder>(&log, "child", true, true), childZ);
+    parent->add(std::make_unique<Recorder>(&log, "child", true, true), c.childZ);
     game.start(std::move(scene));
     game.touchDown(10, 10);
     game.touchUp(10, 10);
-    const std::string who = first;
-    EXPECT_EQ(log, (std::vector<std::string>{who + ":began", who + ":ended"})) << "child at z " << childZ;
+    const std::string who = c.first;
+    EXPECT_EQ(log, (std::vector<std::string>{who + ":began", who + ":ended"})) << "child at z " << c.childZ;
 }
 
 INSTANTIATE_TEST_SUITE_P(Z, ChildTouchOrder,
-                         ::testing::Values(std::pair{-1, "parent"}, std::pair{0, "child"}, std::pair{1, "child"}));
+                         ::testing::Values(ChildZCase{"BelowZero", -1, "parent"}, ChildZCase{"AtZero", 0, "child"},
+                                           ChildZCase{"AboveZero", 1, "child"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MenuTouches, AMenuChildSeesTheTouchBeforeItsLayerAndSwallowsIt) {
     GameHarness game;
