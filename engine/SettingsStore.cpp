@@ -117,18 +117,26 @@ void SettingsStore::flush() {
     commit();
     writer_->flush();
     reportOutcome();
+    if (lastSaveFailed_) {
+        // Going to the background or closing may be the last chance: try the failed save once more.
+        writer_->submit(writeSettingsText(values_));
+        writer_->flush();
+        reportOutcome();
+    }
 }
 
 void SettingsStore::reportOutcome() {
     const std::optional<std::string> outcome = writer_->takeOutcome();
     if (!outcome) return;
+    lastSaveFailed_ = !outcome->empty();
     if (outcome->empty()) {
         saveFailureReported_ = false;
         return;
     }
     if (saveFailureReported_) return;  // once, until a save succeeds again
     log_.warn("settings could not be saved to " + path_ + " (" + *outcome +
-              "); the values stay in memory and are saved with the next change");
+              "); the values stay in memory and are saved with the next change, or when the game goes to the "
+              "background or closes");
     saveFailureReported_ = true;
 }
 

@@ -67,6 +67,7 @@ private:
     SettingsValues values_;
     bool dirty_ = false;
     bool saveFailureReported_ = false;
+    bool lastSaveFailed_ = false;  // the newest save did not reach the disk
     std::unique_ptr<SettingsFolder> folder_;
     std::unique_ptr<SettingsWriter> writer_;  // after folder_: it saves into it until it ends
 };

@@ -110,6 +110,25 @@ TEST(SettingsFolder, EachSaveKeepsTheOneBeforeIt) {
     EXPECT_EQ(savedInt(dir.path, "coin"), 100);
 }
 
+TEST(SettingsFolder, ASaveThatFailedIsTriedAgainWhenTheGameGoesToTheBackground) {
+    TempDir dir("folder");
+    GameHarness game(dir.path);
+    game.store().setInt("coin", 5);
+    game.store().flush();
+    // Something takes the save's place (a full disk acts alike): the coins of this frame do not reach it.
+    for (const char* name : {kSettingsFile, engine::SettingsFolder::kPreviousFileName}) {
+        fs::remove(dir.file(name));
+        fs::create_directories(dir.file(name) + "/in-the-way");
+    }
+    game.store().setInt("coin", 7);
+    game.store().flush();
+    EXPECT_EQ(game.count("log", "could not be saved"), 1);
+    for (const char* name : {kSettingsFile, engine::SettingsFolder::kPreviousFileName}) fs::remove_all(dir.file(name));
+
+    game.store().flush();  // what going to the background or closing does; nothing changed since
+    EXPECT_EQ(savedInt(dir.path, "coin"), 7);
+}
+
 TEST(SettingsFolder, AFolderThatCannotBeUsedIsReportedAndTheGamePlaysOn) {
     TempDir dir("folder");
     writeFile(dir.file("a-file"), "x");
