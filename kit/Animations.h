@@ -28,7 +28,7 @@ public:
     static constexpr int kSwipeDown = 4;
 
     // Shows the picture (through the texture cache) and takes its size.
-    static void changetexture(engine::Sprite* sprite, std::string image);
+    static void changetexture(engine::Sprite* sprite, const std::string& image);
 
     // From scale 0.1: one turn and a grow to 4 in 2 s, together with an endless
     // pulse between 0.9 and 1 (both scale actions apply, the pulse last).

@@ -66,10 +66,11 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     void restartClock() { lastDrawEnd_ = Clock::now(); }
-    // Reports every allocation the draw of this frame makes (see AllocationCount.h).
+    // Reports every allocation the update and the draw of this frame make (see AllocationCount.h).
     void trapDrawOf(int64_t frame) { trapFrame_ = frame; }
 
     void afterFrame(host::GameSession& s) {
+        playthrough::armAllocationTrap(false);
         const double updateMs = msSince(lastDrawEnd_);
         const uint64_t updateAllocations = playthrough::allocationsOnThisThread() - allocationsAtDrawEnd_;
         auto& drawer = renderer_.drawer();
@@ -119,6 +120,8 @@ private:
         actionsBefore_ = session_.engine().actions().added();
         inputsSeen_ = session_.engine().director().inputCount();
         allocationsAtDrawEnd_ = playthrough::allocationsOnThisThread();
+        // The next frame's update is the trapped one's: report its allocations too.
+        playthrough::armAllocationTrap(static_cast<int64_t>(session_.frameCount()) + 1 == trapFrame_);
         lastDrawEnd_ = Clock::now();
     }
 
@@ -243,7 +246,7 @@ int main(int argc, char** argv) {
             std::cerr
                 << "usage: pupcare_playthrough [--each] [--resources DIR] [--demos DIR] [--csv FILE] [--trap FRAME]\n"
                    "  --each  a fresh session for every demo (pictures held by one screen alone)\n"
-                   "  --trap  report every allocation of that frame's draw (break on allocationTrap)\n";
+                   "  --trap  report every allocation of that frame's update and draw (break on allocationTrap)\n";
             return 2;
         }
     }

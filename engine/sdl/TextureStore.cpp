@@ -19,7 +19,10 @@ namespace engine::sdl {
 TextureStore::TextureStore(SDL_Renderer* renderer, TextureCache& pictures, bool smoothScaling)
     : renderer_(renderer), pictures_(pictures), smooth_(smoothScaling) {
     pictures_.setPreparing(true);
-    setMakesScaledCopies(true);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+    makesScaledCopies_ = software_;
 }
 
 TextureStore::~TextureStore() { pictures_.setPreparing(false); }
@@ -92,20 +95,37 @@ TextureStore::Entry* TextureStore::find(const std::string& name, uint8_t mirror)
 }
 
 SDL_Texture* TextureStore::copySource(const GpuPicture& pic, bool scaled, uint64_t frame) {
+    if (!software_) return pic.texture;
     Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
     if (e == nullptr || !e->owned) return pic.texture;
-    if (e->twin) return scaled ? e->twin.get() : pic.texture;
     (scaled ? e->scaledFrame : e->unscaledFrame) = frame;
-    if (e->scaledFrame == 0 || e->unscaledFrame == 0) return pic.texture;
-    // Copied both ways (in one frame, or a pulse passing through its own size):
-    // from now on the scaled copies come from a twin.
-    const bool flipX = (pic.mirror & 1) != 0, flipY = (pic.mirror & 2) != 0;
-    Entry twin = pic.mirror == 0 ? make(pictures_.texels(*pic.name), pic.width, pic.height)
-                                 : makeMirrored(*pic.name, flipX, flipY);
-    pictures_.releaseTexels(*pic.name);
-    e->twin = std::move(twin.owned);
-    if (!e->twin) return pic.texture;
-    return scaled ? e->twin.get() : pic.texture;
+    SDL_Texture* twin = twinOf(*e);
+    return scaled && twin != nullptr ? twin : pic.texture;
+}
+
+SDL_Texture* TextureStore::twinOf(Entry& e) {
+    if (e.twin || e.scaledFrame == 0 || e.unscaledFrame == 0) return e.twin.get();
+    // Copied both ways (in one frame, or a pulse passing through its own size): from
+    // now on the scaled copies come from a twin, a texel for texel copy of it.
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(e.owned.get(), &format, nullptr, &w, &h) != 0) return nullptr;
+    UniqueTexture twin(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!twin) return nullptr;
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+    SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(e.owned.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.owned.get(), 255);
+    const bool copied = SDL_SetRenderTarget(renderer_, twin.get()) == 0 &&
+                        SDL_RenderCopy(renderer_, e.owned.get(), nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, drawingInto);
+    SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
+    if (!copied) return nullptr;
+    SDL_SetTextureBlendMode(twin.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(twin.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    ++uploads_;
+    e.twin = std::move(twin);
+    return e.twin.get();
 }
 
 TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height,
@@ -117,7 +137,9 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
     if (e->scaled && e->made.same(src, width, height)) return {e->scaled.get(), whole};
     const bool again = e->asked.same(src, width, height) && e->asked.frame + 1 == frame;
     e->asked = {src, width, height, frame};
-    SDL_Texture* from = e->owned.get();
+    e->scaledFrame = frame;
+    SDL_Texture* twin = twinOf(*e);
+    SDL_Texture* from = twin != nullptr ? twin : e->owned.get();
     if (again) {
         Uint32 format = 0;
         SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr);
@@ -136,11 +158,7 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
     return {scratch, whole};
 }
 
-void TextureStore::setMakesScaledCopies(bool on) {
-    SDL_RendererInfo info;
-    makesScaledCopies_ = on && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                         (info.flags & SDL_RENDERER_SOFTWARE) != 0 && SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-}
+void TextureStore::setMakesScaledCopies(bool on) { makesScaledCopies_ = on && software_; }
 
 void TextureStore::scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture* from, const SDL_Rect& src,
                              int width, int height) {

@@ -121,6 +121,7 @@ private:
         Scaled asked, made;
         UniqueTexture scaled;
     };
+    SDL_Texture* twinOf(Entry& e);
     static void scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture* from, const SDL_Rect& src, int width,
                           int height);
     SDL_Texture* scratchFor(SDL_Texture* from, int width, int height);
@@ -142,7 +143,8 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Entry> mirrored_[3];  // flipped in x, in y, in both (mirror - 1); by name
     unsigned long uploads_ = 0;
-    bool makesScaledCopies_ = false;  // the software renderer, which can draw into textures
+    bool software_ = false;           // the software renderer, which can draw into textures
+    bool makesScaledCopies_ = false;  // on the software renderer (see scaledCopy)
     struct Scratch {
         Uint32 format = 0;
         int width = 0, height = 0;

@@ -108,8 +108,12 @@ void Scene_Home::buildCharacters() {
 
 void Scene_Home::startBlinking() {
     // Open 1.0 s, closed 0.4 s, open 1.0 s, closed 0.2 s: a 2.6 s cycle.
-    auto open = [this] { return call([this] { Animations::changetexture(eyes_, kEyesOpen); }); };
-    auto close = [this] { return call([this] { Animations::changetexture(eyes_, kEyesClosed); }); };
+    // The names are made once: the blinking runs as long as the screen does.
+    auto show = [this](const char* image) {
+        return call([this, picture = std::string(image)] { Animations::changetexture(eyes_, picture); });
+    };
+    auto open = [&show] { return show(kEyesOpen); };
+    auto close = [&show] { return show(kEyesClosed); };
     runAction(repeatForever(
         sequence(open(), delay(1.0), close(), delay(0.2), delay(0.2), open(), delay(1.0), close(), delay(0.2))));
 }
