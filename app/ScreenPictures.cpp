@@ -37,10 +37,14 @@ const std::map<std::string, Groups>& groupsByScreen() {
 
 }  // namespace
 
-void keepScreenPictures(engine::Scene& scene, const std::string& screenName) {
+const std::vector<const char*>& screenPictureGroups(const std::string& screenName) {
+    static const Groups none;
     auto it = groupsByScreen().find(screenName);
-    if (it == groupsByScreen().end()) return;
-    for (const char* group : it->second) scene.keepPictureGroup(group);
+    return it != groupsByScreen().end() ? it->second : none;
+}
+
+void keepScreenPictures(engine::Scene& scene, const std::string& screenName) {
+    for (const char* group : screenPictureGroups(screenName)) scene.keepPictureGroup(group);
 }
 
 }  // namespace app

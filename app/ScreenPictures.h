@@ -7,6 +7,7 @@
 // renderer loads whatever the new screen names, borrowed pictures too.)
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -14,6 +15,8 @@ class Scene;
 
 namespace app {
 
+// The groups a screen keeps (none for a screen the table does not name).
+const std::vector<const char*>& screenPictureGroups(const std::string& screenName);
 void keepScreenPictures(engine::Scene& scene, const std::string& screenName);
 
 }  // namespace app
