@@ -11,8 +11,8 @@ Sprite::Sprite(const std::string& image) {
     setTexture(image);
 }
 
-void Sprite::setTexture(const std::string& image) {
-    image_ = image;
+void Sprite::setTexture(std::string_view image) {
+    image_.assign(image);  // keeps its room: changing pictures back and forth copies no name
     if (image.empty()) {
         setContentSize({});
         return;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Node.h"
 
@@ -15,7 +16,7 @@ public:
     static std::unique_ptr<Sprite> create(const std::string& image) { return std::make_unique<Sprite>(image); }
 
     // Shows another picture and takes its size.
-    void setTexture(const std::string& image);
+    void setTexture(std::string_view image);
     const std::string& image() const { return image_; }
 
     void setFlippedX(bool f) { flippedX_ = f; }

@@ -16,18 +16,18 @@ TextureCache::TextureCache(Log& log, std::string resourceDir, PictureLoader::Mod
 
 TextureCache::~TextureCache() = default;
 
-TextureCache::Entry& TextureCache::slot(const std::string& name) {
+TextureCache::Entry& TextureCache::slot(std::string_view name) {
     auto it = entries_.find(name);
     if (it != entries_.end()) return *it->second;
     auto e = std::make_unique<Entry>();
     e->info.name = name;
-    return *entries_.emplace(name, std::move(e)).first->second;
+    return *entries_.emplace(std::string(name), std::move(e)).first->second;
 }
 
-TextureCache::Entry& TextureCache::sized(const std::string& name) {
+TextureCache::Entry& TextureCache::sized(std::string_view name) {
     Entry& e = slot(name);
     if (e.sized) return e;
-    LoadedPicture header = loadPicture(name, pathOf(name), false);
+    LoadedPicture header = loadPicture(e.info.name, pathOf(e.info.name), false);
     if (header.refused) {
         refuse(e, header.error);
     } else {
@@ -47,7 +47,7 @@ void TextureCache::refuse(Entry& e, const std::string& why) {
     log_.warnOnce(name, "picture \"" + name + "\" is refused (" + why + "); a placeholder is shown");
 }
 
-const Picture& TextureCache::get(const std::string& name) { return sized(name).info; }
+const Picture& TextureCache::get(std::string_view name) { return sized(name).info; }
 
 void TextureCache::absorb(Entry& e, LoadedPicture&& loaded, bool keep) {
     if (e.info.missing) return;

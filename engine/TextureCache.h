@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     ~TextureCache();
 
     // The picture's size (read from its file's header the first time).
-    const Picture& get(const std::string& name);
+    const Picture& get(std::string_view name);
     // Texels to make a texture from now: a prepared picture's at once, any
     // other's loaded (or waited for) here. Null for a missing picture.
     const PictureTexels* texels(const std::string& name);
@@ -85,8 +86,8 @@ private:
         bool ready = false;      // texels hold the picture's
         PictureTexels texels;
     };
-    Entry& slot(const std::string& name);
-    Entry& sized(const std::string& name);
+    Entry& slot(std::string_view name);
+    Entry& sized(std::string_view name);
     void absorb(Entry& e, LoadedPicture&& loaded, bool keep);
     void refuse(Entry& e, const std::string& why);
     void dropTexels(Entry& e);
@@ -97,7 +98,12 @@ private:
     PictureLoader::Mode mode_;
     std::unique_ptr<PictureLoader> loader_;  // made when something is first prepared
     int preparing_ = 0;
-    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    // Looked up by any string, so naming a known picture copies no name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Entry>, NameHash, std::equal_to<>> entries_;
     std::vector<std::string> ready_;
     std::vector<LoadedPicture> arrived_;  // reused: collect() allocates only for what arrives
     bool indexLoaded_ = false;

@@ -30,7 +30,7 @@ std::string formatCoordinate(float v) {
 
 }  // namespace
 
-void Animations::changetexture(Sprite* sprite, const std::string& image) {
+void Animations::changetexture(Sprite* sprite, std::string_view image) {
     const Picture& picture = Engine::current().textures().get(image);
     sprite->setContentSize({static_cast<float>(picture.width), static_cast<float>(picture.height)});
     sprite->setTexture(image);

@@ -6,6 +6,7 @@
 // degrees clockwise, times in seconds, points in design units.
 
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int kSwipeDown = 4;
 
     // Shows the picture (through the texture cache) and takes its size.
-    static void changetexture(engine::Sprite* sprite, const std::string& image);
+    static void changetexture(engine::Sprite* sprite, std::string_view image);
 
     // From scale 0.1: one turn and a grow to 4 in 2 s, together with an endless
     // pulse between 0.9 and 1 (both scale actions apply, the pulse last).
