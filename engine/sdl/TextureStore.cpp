@@ -286,6 +286,7 @@ void TextureStore::letGoOfUnused(const Director& director) {
     auto gone = [&](const auto& kv) { return live.count(kv.first) == 0; };
     std::erase_if(entries_, gone);
     for (auto& mirrored : mirrored_) std::erase_if(mirrored, gone);
+    for (Scratch& scratch : scratch_) scratch = {};  // sized for the screens that went
     pictures_.keepOnly([&](const std::string& name) { return live.count(name) != 0; });
 }
 
@@ -300,6 +301,8 @@ size_t TextureStore::textureBytes() const {
     };
     add(entries_);
     for (const auto& mirrored : mirrored_) add(mirrored);
+    for (const Scratch& scratch : scratch_)
+        if (scratch.texture) n += static_cast<size_t>(scratch.width) * static_cast<size_t>(scratch.height) * 4;
     return n;
 }
 
