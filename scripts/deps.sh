@@ -21,6 +21,13 @@ pupcare_test_packages=(
 # The fuzz harnesses (scripts/fuzz.sh, also run briefly by the tests): clang and its libFuzzer runtime.
 pupcare_fuzz_packages=(clang libclang-rt-dev)
 
+# The browser build (scripts/web.sh): Debian's emscripten and what builds the libraries from
+# Debian's sources (web/toolchain.sh), and the browser its tests run in.
+pupcare_web_packages=(
+  emscripten binaryen node-acorn python3 dpkg-dev make xz-utils
+)
+pupcare_web_test_packages=(chromium)
+
 pupcare_ensure_packages() {
   local missing=()
   local p

@@ -6,7 +6,7 @@
 #   source web/toolchain.sh && pupcare_web_toolchain   # sets PUPCARE_WEB_PREFIX
 #
 # The cache is $PUPCARE_WEB_CACHE (default $XDG_CACHE_HOME/pupcare-web). Each
-# library is rebuilt only when its Debian version or this script changes.
+# library is rebuilt only when its Debian version or its build function changes.
 # Nothing is downloaded but Debian's source packages, through apt.
 
 pupcare_web_cache() {
@@ -83,21 +83,25 @@ pupcare_source() {
 }
 
 pupcare_web_toolchain() {
+  local caller_options cache prefix
+  caller_options=$(set +o)   # given back at the end: the caller's own -e, -u and pipefail
   set -euo pipefail
-  local here cache prefix stamp_key
-  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
   cache=$(pupcare_web_cache)
   prefix="$cache/prefix"
   export NODE_PATH=/usr/share/nodejs   # emscripten's JavaScript optimiser needs acorn
-  pupcare_enable_sources
   mkdir -p "$cache/src" "$prefix"
-  stamp_key=$(sha256sum "$here/toolchain.sh" | cut -c1-16)
+  # One build at a time per cache: several clones on one machine share it.
+  local lock
+  exec {lock}>"$cache/.lock"
+  flock "$lock"
+  pupcare_enable_sources
   local jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
   # build NAME DEBIAN-PACKAGE: runs pupcare_build_NAME in the unpacked source
-  # unless the same version was already built by this same script.
+  # unless the same version was already built by the same build function.
   build() {
-    local name=$1 pkg=$2 version dir=""
+    local name=$1 pkg=$2 version dir="" stamp_key
+    stamp_key=$(declare -f "pupcare_build_$name" pupcare_emcmake | sha256sum | cut -c1-16)
     for version in $(pupcare_source_versions "$pkg"); do
       [ -f "$prefix/.built-$name-$version-$stamp_key" ] && return 0
       dir=$(pupcare_source "$pkg" "$version" "$cache/src/$name") && break
@@ -126,7 +130,8 @@ pupcare_web_toolchain() {
   build stb libstb
   PUPCARE_WEB_PREFIX=$prefix
   export PUPCARE_WEB_PREFIX
-  set +e +u +o pipefail
+  exec {lock}>&-
+  eval "$caller_options"
 }
 
 # ---- one function per library; each runs inside its unpacked source -----------
@@ -155,8 +160,10 @@ pupcare_build_sdl2() {
 }
 
 pupcare_build_freetype() {
+  # Our zlib rather than freetype's own copy of it, which would clash with it at link time.
   pupcare_emcmake "$1" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON \
+    -DZLIB_LIBRARY="$1/lib/libz.a" -DZLIB_INCLUDE_DIR="$1/include"
   cmake --build wasm-build -j"$2"
   cmake --install wasm-build
 }
@@ -188,7 +195,11 @@ pupcare_build_tinyxml2() {
 }
 
 pupcare_build_stb() {
-  # Header-only; kept in a folder of its own (never add the host's /usr/include).
-  install -d "$1/include/stb"
+  # Headers in a folder of their own (never add the host's /usr/include). Like Debian's
+  # libstb, a library holds the implementations the game links: decoding and PNG writing.
+  install -d "$1/include/stb" "$1/lib"
   install -m 644 ./*.h "$1/include/stb/"
+  printf '#define STB_IMAGE_IMPLEMENTATION\n#include "stb_image.h"\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include "stb_image_write.h"\n' >pupcare-stb.c
+  emcc -O2 -c pupcare-stb.c -o pupcare-stb.o
+  emar rcs "$1/lib/libstb.a" pupcare-stb.o
 }

@@ -1,7 +1,6 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FileRead.h"
+#include "engine/sdl/SystemFonts.h"
 #include "engine/sdl/Warnings.h"
 
 namespace engine::sdl {
@@ -26,39 +26,9 @@ bool isFontFileName(const std::string& name) {
     return ext == ".ttf" || ext == ".otf" || ext == ".ttc";
 }
 
-bool sameName(std::string a, std::string b) {
-    auto lower = [](std::string& s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    };
-    lower(a);
-    lower(b);
-    return a == b;
-}
-
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
-}
-
-// The file fontconfig picks for a pattern, and the family it belongs to.
-std::pair<std::string, std::string> fontconfigMatch(const std::string& pattern) {
-    std::pair<std::string, std::string> found;
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (pat == nullptr) return found;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    if (match != nullptr) {
-        FcChar8* file = nullptr;
-        FcChar8* family = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found.first = reinterpret_cast<char*>(file);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
-            found.second = reinterpret_cast<char*>(family);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return found;
 }
 
 }  // namespace
@@ -72,16 +42,6 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_)
         if (font != nullptr) TTF_CloseFont(font);
     if (ready_) TTF_Quit();
-}
-
-std::string FontLibrary::findSystemFont(const std::string& family) const {
-    if (!FcInit()) return {};
-    const auto [file, matchedFamily] = fontconfigMatch(family);
-    if (file.empty() || !fileExists(file)) return {};
-    // fontconfig always answers with something: its default font means it knows no such family.
-    const auto fallback = fontconfigMatch("");
-    if (file == fallback.first && !sameName(matchedFamily, family)) return {};
-    return file;
 }
 
 std::string FontLibrary::resolve(const std::string& font) {

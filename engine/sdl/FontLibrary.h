@@ -1,7 +1,7 @@
 #pragma once
 // Fonts for labels, through SDL_ttf. A label names a font file from the
 // resources ("f_DalelandsUncialCondensed.otf") or a system font ("Arial"),
-// which fontconfig finds; anything that cannot be found is drawn in the
+// found as SystemFonts.h says; anything that cannot be found is drawn in the
 // game's own bundled font, with one warning.
 //
 // Sizes are design units: a 32-unit font is opened at 32 points, so text is
@@ -37,7 +37,6 @@ public:
 
 private:
     TTF_Font* open(const std::string& font, float size);
-    std::string findSystemFont(const std::string& family) const;
     // The bytes of a font file, read once and kept while its fonts are open (null when refused).
     const std::string* fileBytes(const std::string& path);
 
