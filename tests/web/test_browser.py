@@ -1,0 +1,321 @@
+"""The browser build played in headless Chromium (software WebGL), against the native program.
+
+    python3 tests/web/test_browser.py --site build-web/site --native build-test/pupcare
+
+Checks: every demo script gives the same trace as the native headless run; shots of the home
+screen, a page turn, a spa step and the completion panel match the native shots; the saved
+game survives a reload and a damaged one is kept aside; real touch events play; the game
+starts offline after one visit; the browser's back button is the back key; a browser without
+WebGL or WebAssembly is told so. The browser's shots are kept in --out to be looked at.
+"""
+
+import argparse
+import base64
+import difflib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from chromium import Chromium  # noqa: E402
+from site_server import SiteServer  # noqa: E402
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DESIGN_W, DESIGN_H = 1096, 640
+SETTINGS = {}  # filled from the command line
+
+
+def scene_of(script_path):
+    """The screen a demo script starts on, from its usage line ("--scene NAME"), if any."""
+    with open(script_path) as f:
+        m = re.search(r"--scene (\w+)", f.read())
+    return m.group(1) if m else None
+
+
+def native_run(script_text, scene=None, workdir=None):
+    """Runs a script with the native program: (trace lines, workdir where its shots are)."""
+    workdir = workdir or tempfile.mkdtemp(prefix="pupcare-native-")
+    with open(os.path.join(workdir, "script.txt"), "w") as f:
+        f.write(script_text)
+    data = tempfile.mkdtemp(prefix="pupcare-native-data-")
+    args = [SETTINGS["native"], "--headless", "--script", "script.txt", "--data-dir", data,
+            "--resources", os.path.join(SOURCE, "resources")]
+    if scene:
+        args += ["--scene", scene]
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
+    done = subprocess.run(args, cwd=workdir, env=env, capture_output=True, text=True, timeout=600)
+    shutil.rmtree(data, ignore_errors=True)
+    if done.returncode != 0:
+        raise AssertionError(f"native run failed ({done.returncode}): {done.stderr}")
+    return done.stdout.splitlines(), workdir
+
+
+def design_to_css(x, y):
+    return x * SETTINGS["width"] / DESIGN_W, (DESIGN_H - y) * SETTINGS["height"] / DESIGN_H
+
+
+class BrowserCase(unittest.TestCase):
+    """One browser and one server for every test of a class."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.extra = tempfile.mkdtemp(prefix="pupcare-web-extra-")
+        cls.server = SiteServer(SETTINGS["site"], cls.extra)
+        cls.browser = Chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.stop()
+        shutil.rmtree(cls.extra, ignore_errors=True)
+
+    def open_page(self, query=""):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"])
+        page.navigate(self.server.url + "index.html" + query)
+        return page
+
+    def run_script(self, page, url, scene=None, timeout=300):
+        """Plays a script in the page; returns its trace lines."""
+        query = "?script=" + url + ("&scene=" + scene if scene else "")
+        page.navigate(self.server.url + "index.html" + query)
+        page.wait_for(lambda: page.title().startswith("pupcare: "), timeout, "the end of " + url)
+        self.assertEqual(page.title(), "pupcare: done", "\n".join(page.console(("warning", "error"))))
+        return page.console()
+
+    def wait_first_frame(self, page, timeout=60):
+        page.wait_for_js("window.pupcare && window.pupcare.firstFrameAt !== null", timeout)
+
+    # ---- play by touch, watching the trace (?trace) --------------------------------------
+    @staticmethod
+    def trace_has(page, fragment):
+        return any(fragment in line for line in page.console())
+
+    def tap(self, page, x, y):
+        cx, cy = design_to_css(x, y)
+        page.touch("touchStart", cx, cy)
+        time.sleep(0.05)
+        page.touch("touchEnd")
+
+    def drag(self, page, start, end, seconds=0.6, steps=20):
+        sx, sy = design_to_css(*start)
+        ex, ey = design_to_css(*end)
+        page.touch("touchStart", sx, sy)
+        for k in range(1, steps + 1):
+            time.sleep(seconds / steps)
+            page.touch("touchMove", sx + (ex - sx) * k / steps, sy + (ey - sy) * k / steps)
+        page.touch("touchEnd")
+
+    def act_until(self, page, action, fragment, timeout=20, every=0.5):
+        """Repeats a touch until the trace shows what it should lead to (the game may not take
+        touches yet: a button still growing in)."""
+        deadline = time.monotonic() + timeout
+        while not self.trace_has(page, fragment):
+            if time.monotonic() > deadline:
+                self.fail(f"no {fragment} after touching for {timeout} s:\n" + "\n".join(page.console()[-20:]))
+            action()
+            try:
+                page.wait_for(lambda: self.trace_has(page, fragment), every, fragment)
+            except TimeoutError:
+                pass
+
+
+class TraceParity(BrowserCase):
+    def test_every_demo_gives_the_native_trace(self):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=False)
+        demos = sorted(f for f in os.listdir(os.path.join(SOURCE, "demo")) if f.endswith(".txt"))
+        self.assertGreater(len(demos), 0)
+        for demo in demos:
+            with self.subTest(demo=demo):
+                path = os.path.join(SOURCE, "demo", demo)
+                scene = scene_of(path)
+                with open(path) as f:
+                    native, _ = native_run(f.read(), scene)
+                browser = self.run_script(page, "demo/" + demo, scene)
+                self.assertGreater(len(native), 10, "the native trace is nearly empty")
+                if browser != native:
+                    diff = "\n".join(list(difflib.unified_diff(native, browser, "native", "browser", lineterm=""))[:40])
+                    self.fail(f"{demo}: the browser's trace differs from the native one:\n{diff}")
+
+
+# Moments to compare by pixels: (name, screen, script). Each script ends in "shot NAME.png".
+SHOTS = [
+    ("home", None, "at 5.0\nshot home.png\n"),
+    # The loading screen turns the page to the treatment at 7.0 s; half way through the turn.
+    ("page_turn", "Scene_Loading", "at 7.5\nshot page_turn.png\n"),
+    # The spa's magnifier: the zoom lens open on three germs.
+    ("spa_step", "Scene_Spa", "at 11.0\ntap 98 542\nwait 1.6\nshot spa_step.png\n"),
+]
+
+
+class Pixels(BrowserCase):
+    # JavaScript that decodes two PNGs and gives their mean absolute difference (0 to 1) over
+    # the colour channels.
+    MEAN_DIFFERENCE = """(async (a, b) => {
+      const pixels = async (png) => {
+        const blob = await (await fetch('data:image/png;base64,' + png)).blob();
+        const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = canvas.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        return g.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const [x, y] = await Promise.all([pixels(a), pixels(b)]);
+      if (x.width !== y.width || x.height !== y.height) return -1;
+      let sum = 0;
+      for (let i = 0; i < x.data.length; i += 4)
+        sum += Math.abs(x.data[i] - y.data[i]) + Math.abs(x.data[i + 1] - y.data[i + 1]) + Math.abs(x.data[i + 2] - y.data[i + 2]);
+      return sum / (x.width * x.height * 3 * 255);
+    })"""
+
+    def test_shots_match_the_native_shots(self):
+        with open(os.path.join(SOURCE, "demo", "spa.txt")) as f:
+            completion = ("completion", "Scene_Spa", f.read() + "\nwait 1.0\nshot completion.png\n")
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=False)
+        out = SETTINGS["out"]
+        shots = {}
+        for name, scene, script in SHOTS + [completion]:
+            with self.subTest(shot=name):
+                _, native_dir = native_run(script, scene)
+                with open(os.path.join(self.extra, name + ".txt"), "w") as f:
+                    f.write(script)
+                self.run_script(page, "extra/" + name + ".txt", scene)
+                shot = page.read_file("/" + name + ".png")
+                with open(os.path.join(out, name + ".browser.png"), "wb") as f:
+                    f.write(shot)
+                shutil.copy(os.path.join(native_dir, name + ".png"), os.path.join(out, name + ".native.png"))
+                with open(os.path.join(native_dir, name + ".png"), "rb") as f:
+                    native = f.read()
+                difference = page.evaluate(f"{self.MEAN_DIFFERENCE}({json.dumps(base64.b64encode(shot).decode())}, "
+                                           f"{json.dumps(base64.b64encode(native).decode())})", await_promise=True)
+                print(f"  {name}: mean absolute difference {100 * difference:.3f} %", file=sys.stderr)
+                self.assertGreaterEqual(difference, 0, "the shots differ in size")
+                self.assertLess(difference, 0.02)
+                shots[name] = (shot, native)
+        # The measure tells screens apart: the browser's home screen is far from the native spa.
+        other = page.evaluate(f"{self.MEAN_DIFFERENCE}({json.dumps(base64.b64encode(shots['home'][0]).decode())}, "
+                              f"{json.dumps(base64.b64encode(shots['spa_step'][1]).decode())})", await_promise=True)
+        self.assertGreater(other, 0.02)
+
+
+class SavedGame(BrowserCase):
+    def read_settings(self, page):
+        return page.read_file("/save/settings.txt").decode(errors="replace")
+
+    def persisted(self, page, before):
+        page.wait_for_js(f"pupcare.savesPersisted > {before} && !pupcare.persisting", 30)
+
+    def test_bonus_survives_a_reload_and_a_damaged_file_is_kept_aside(self):
+        page = self.open_page("?trace")
+        self.wait_first_frame(page)
+        # A fresh saved game: play opens the daily bonus; collecting it stores coins and the day.
+        self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_DailyBonus"')
+        saves = page.evaluate("pupcare.savesPersisted")
+        self.act_until(page, lambda: self.tap(page, 968, 160), '"key":"DAY"')
+        self.persisted(page, saves)
+        before = self.read_settings(page)
+        self.assertRegex(before, r"\bDAY\b.*\b1\b")
+        self.assertRegex(before, r"\bcoin\b")
+
+        page.reload()
+        self.wait_first_frame(page)
+        self.assertEqual(self.read_settings(page), before, "the saved game after a reload")
+        # The game itself reads it back: no bonus is due now, play turns to the age screen.
+        self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_Age"')
+        self.assertFalse(self.trace_has(page, '"scene":"Scene_DailyBonus"'))
+
+        # A damaged file in the browser's storage: kept aside, and the game starts from defaults.
+        page.evaluate("new Promise((done, fail) => { Module.FS.writeFile('/save/settings.txt', 'not a saved game');"
+                      " Module.FS.syncfs(false, (e) => e ? fail(e) : done()); })", await_promise=True)
+        page.reload()
+        self.wait_first_frame(page)
+        warnings = "\n".join(page.console(("warning",)))
+        self.assertIn("damaged", warnings)
+        kept = [n for n in page.evaluate("Module.FS.readdir('/save')") if n.startswith("settings.txt.corrupt")]
+        self.assertEqual(len(kept), 1, kept)
+        self.assertEqual(page.read_file("/save/" + kept[0]), b"not a saved game")
+        self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_DailyBonus"')
+        # The file kept aside is itself kept in the browser's storage.
+        page.wait_for_js("!pupcare.persisting", 30)
+        page.reload()
+        self.wait_first_frame(page)
+        self.assertIn(kept[0], page.evaluate("Module.FS.readdir('/save')"))
+
+
+class Touch(BrowserCase):
+    def test_a_tap_plays_and_a_food_is_dragged_to_the_mouth(self):
+        page = self.open_page("?trace")
+        self.wait_first_frame(page)
+        self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_DailyBonus"')
+
+        page = self.open_page("?scene=Scene_Food&trace")
+        self.wait_first_frame(page)
+        page.wait_for(lambda: self.trace_has(page, '"file":"m_wrong.mp3"'), 40, "the puppy's first wish")
+        self.act_until(page, lambda: self.drag(page, (988, 570), (548, 220)), '"file":"m_eat.mp3"', timeout=20,
+                       every=1.0)
+
+    def test_the_browsers_back_button_is_the_back_key(self):
+        page = self.open_page("?scene=Scene_Age&trace")
+        self.wait_first_frame(page)
+        self.tap(page, 40, 600)  # a touch first: the page keeps a history entry of its own after one
+        page.wait_for_js("history.state && history.state.pupcare === 'back'", 10)
+        page.evaluate("history.back()")
+        page.wait_for(lambda: self.trace_has(page, '"scene":"Scene_Home"'), 20, "the home screen after back")
+
+
+class Offline(BrowserCase):
+    def test_a_reload_starts_the_game_with_the_server_stopped(self):
+        page = self.open_page()
+        self.wait_first_frame(page)
+        page.wait_for_js("navigator.serviceWorker.controller !== null", 60)  # every file is in the copy
+        self.server.stop()
+        try:
+            page.reload()
+            self.wait_first_frame(page)
+            self.assertIsNone(page.evaluate("pupcare.problem"))
+        finally:
+            self.server = SiteServer(SETTINGS["site"], self.extra)  # for tearDownClass
+
+
+class MissingFeatures(unittest.TestCase):
+    def check(self, flags, kind, words):
+        server = SiteServer(SETTINGS["site"])
+        try:
+            with Chromium(flags) as browser:
+                page = browser.new_page()
+                page.navigate(server.url)
+                page.wait_for_js(f"window.pupcare && pupcare.problem === '{kind}'", 30)
+                text = page.evaluate("document.getElementById('problem').hidden ? '' : "
+                                     "document.querySelector('#problem .message').textContent")
+                self.assertIn(words, text)
+        finally:
+            server.stop()
+
+    def test_without_webgl_the_page_says_so(self):
+        self.check(["--disable-webgl", "--disable-3d-apis"], "webgl", "WebGL")
+
+    def test_without_webassembly_the_page_says_so(self):
+        self.check(["--js-flags=--noexpose_wasm"], "wasm", "WebAssembly")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--site", default=os.path.join(SOURCE, "build-web", "site"))
+    parser.add_argument("--native", default=os.path.join(SOURCE, "build-test", "pupcare"))
+    parser.add_argument("--out", default=os.path.join(SOURCE, "build-web", "test-shots"))
+    parser.add_argument("--width", type=int, default=DESIGN_W, help="the browser window's width")
+    parser.add_argument("--height", type=int, default=DESIGN_H)
+    args, rest = parser.parse_known_args()
+    SETTINGS.update(site=os.path.abspath(args.site), native=os.path.abspath(args.native),
+                    out=os.path.abspath(args.out), width=args.width, height=args.height)
+    os.makedirs(SETTINGS["out"], exist_ok=True)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
