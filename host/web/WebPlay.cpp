@@ -97,6 +97,7 @@ bool BrowserGame::start(const Options& options, std::ostream& err) {
     }
     storePath_ = session_->engine().store().path();
     if (!storePath_.empty()) ::stat(storePath_.c_str(), &lastSave_);
+    persistSavedGame();  // opening the store may have set a damaged file aside: that is kept too
     engine::Director& director = session_->engine().director();
     renderer_ = std::make_unique<engine::sdl::WindowRenderer>(sdlRenderer_.get(), session_->engine(), fonts, true);
     game_ = std::make_unique<WindowGame>(*session_);

@@ -195,13 +195,23 @@ class Page:
     def send(self, method, params=None, timeout=60):
         return self.browser.send(method, params, self.session, timeout)
 
-    def navigate(self, url):
+    def navigate(self, url, timeout=60):
         self._seen = len(self.browser.events(self.session))
         self.send("Page.navigate", {"url": url})
+        self._wait_loaded(timeout)
 
-    def reload(self):
+    def reload(self, timeout=60):
         self._seen = len(self.browser.events(self.session))
         self.send("Page.reload", {"ignoreCache": False})
+        self._wait_loaded(timeout)
+
+    def _wait_loaded(self, timeout):
+        # The new document's own scripts have run once its DOM content is loaded.
+        self.wait_for(lambda: self.events("Page.domContentEventFired"), timeout, "the page to load")
+
+    def run_before_scripts(self, source):
+        """JavaScript that runs in every document of this tab before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
 
     def events(self, method=None):
         """Events since the last navigation or reload."""

@@ -240,10 +240,12 @@ class SavedGame(BrowserCase):
         self.assertEqual(len(kept), 1, kept)
         self.assertEqual(page.read_file("/save/" + kept[0]), b"not a saved game")
         self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_DailyBonus"')
-        # The file kept aside is itself kept in the browser's storage.
+        # Setting it aside is itself kept in the browser's storage: the next start finds no
+        # damaged file, only the one kept aside.
         page.wait_for_js("!pupcare.persisting", 30)
         page.reload()
         self.wait_first_frame(page)
+        self.assertNotIn("damaged", "\n".join(page.console(("warning",))))
         self.assertIn(kept[0], page.evaluate("Module.FS.readdir('/save')"))
 
 
@@ -283,11 +285,13 @@ class Offline(BrowserCase):
 
 
 class MissingFeatures(unittest.TestCase):
-    def check(self, flags, kind, words):
+    def check(self, flags, kind, words, before_page=None):
         server = SiteServer(SETTINGS["site"])
         try:
             with Chromium(flags) as browser:
                 page = browser.new_page()
+                if before_page:
+                    page.run_before_scripts(before_page)
                 page.navigate(server.url)
                 page.wait_for_js(f"window.pupcare && pupcare.problem === '{kind}'", 30)
                 text = page.evaluate("document.getElementById('problem').hidden ? '' : "
@@ -300,7 +304,8 @@ class MissingFeatures(unittest.TestCase):
         self.check(["--disable-webgl", "--disable-3d-apis"], "webgl", "WebGL")
 
     def test_without_webassembly_the_page_says_so(self):
-        self.check(["--js-flags=--noexpose_wasm"], "wasm", "WebAssembly")
+        # This Chromium cannot switch WebAssembly off: the page finds it removed instead.
+        self.check([], "wasm", "WebAssembly", before_page="delete globalThis.WebAssembly;")
 
 
 def main():
