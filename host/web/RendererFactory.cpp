@@ -13,6 +13,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/TouchAreaOverlay.h"
 
 namespace host {
 
@@ -49,13 +50,15 @@ public:
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    void setOverlay(engine::sdl::FrameOverlay overlay) { overlay_ = std::move(overlay); }
+
     void render(const engine::Director& director) override {
-        drawer_->draw(director, width_, height_);
+        draw(director);
         SDL_RenderPresent(renderer_.get());
     }
 
     bool screenshot(const engine::Director& director, const std::string& path, std::string& error) override {
-        drawer_->draw(director, width_, height_);
+        draw(director);
         // Read before presenting: the drawing buffer is still this frame's.
         std::vector<uint8_t> rgba(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
         if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
@@ -73,19 +76,28 @@ public:
 
 private:
     CanvasShots() = default;
+    void draw(const engine::Director& director) {
+        drawer_->draw(director, width_, height_);
+        if (overlay_) overlay_(renderer_.get(), director, width_, height_);
+    }
+
     bool videoStarted_ = false;
     int width_ = 0, height_ = 0;
     engine::sdl::UniqueWindow window_;
     engine::sdl::UniqueRenderer renderer_;
     std::unique_ptr<engine::sdl::SceneDrawer> drawer_;
+    engine::sdl::FrameOverlay overlay_;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Renderer> createOffscreenRenderer(engine::Engine& engine) {
+std::unique_ptr<engine::Renderer> createOffscreenRenderer(engine::Engine& engine, bool showTouchAreas) {
     std::string error;
     auto renderer = CanvasShots::create(engine, error);
-    if (!renderer) engine.log().warn("screenshots cannot be drawn: " + error);
+    if (!renderer)
+        engine.log().warn("screenshots cannot be drawn: " + error);
+    else if (showTouchAreas)
+        renderer->setOverlay(engine::sdl::makeTouchAreaOverlay());
     return renderer;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlUrls.h"
+#include "engine/sdl/TouchAreaOverlay.h"
 #include "engine/sdl/WindowEvents.h"
 #include "engine/sdl/WindowRenderer.h"
 #include "host/GameSession.h"
@@ -23,6 +24,8 @@
 namespace host::web {
 
 namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
 
 // The page's browser-back and visibility, and everything SDL reports, meet in one place.
 class BrowserGame {
@@ -100,6 +103,7 @@ bool BrowserGame::start(const Options& options, std::ostream& err) {
     persistSavedGame();  // opening the store may have set a damaged file aside: that is kept too
     engine::Director& director = session_->engine().director();
     renderer_ = std::make_unique<engine::sdl::WindowRenderer>(sdlRenderer_.get(), session_->engine(), fonts, true);
+    if (options.showTouchAreas) renderer_->setOverlay(engine::sdl::makeTouchAreaOverlay());
     game_ = std::make_unique<WindowGame>(*session_);
     translator_ = std::make_unique<engine::sdl::WindowEventTranslator>(director.designSize());
     int w = 0, h = 0;
@@ -140,7 +144,9 @@ void BrowserGame::step() {
     if (game_->inBackground()) return;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (game_->takeResumed()) clock_.reset(now);  // the time away is not game time
-    session_->frame(clock_.step(now, SDL_GetPerformanceFrequency()));
+    // Whole frames of the game clock only, as in the window and in scripted runs.
+    const int due = clock_.framesDue(now, SDL_GetPerformanceFrequency());
+    for (int i = 0; i < due && !director.hasEnded(); ++i) session_->frame(kFrameSeconds);
     persistWhenSaved();
     if (director.hasEnded()) return;  // the next step tells the page
     renderer_->render(director);

@@ -7,6 +7,7 @@
 //   index.html                         the game; the saved game lives in IndexedDB
 //   index.html?scene=Scene_Spa         start on another screen (QA)
 //   index.html?trace                   write the game's trace to the console (QA, tests)
+//   index.html?touch-areas             box every place a touch would act on (QA)
 //   index.html?script=demo/spa.txt     play a script on the virtual clock with a fresh saved
 //                                      game: one console message per trace line, and the title
 //                                      becomes "pupcare: done" (or "pupcare: error …") at the end
@@ -145,6 +146,7 @@
     if (scriptUrl) args.push('--headless', '--script', '/run/script.txt', '--data-dir', '/run/save');
     else args.push('--data-dir', savedGameDir);
     if (!scriptUrl && params.has('trace')) args.push('--trace', '/dev/stdout');  // QA: the trace in the console
+    if (params.has('touch-areas')) args.push('--show-touch-areas');  // QA: what a touch would hit
     if (scene) args.push('--scene', scene);
     return args;
   }
