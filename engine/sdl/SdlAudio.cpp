@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/FileRead.h"
+#include "engine/sdl/Mp3Gapless.h"
 #include "engine/sdl/Warnings.h"
 
 namespace engine::sdl {
@@ -31,6 +32,9 @@ double durationOf(const std::string& bytes) {
     Mix_FreeMusic(probe);
     return seconds;
 }
+
+// Looping music longer than this once decoded (about six minutes of 44.1 kHz stereo) streams.
+constexpr size_t kMostLoopBytes = 64u << 20;
 
 // The whole file, or a warning and nothing.
 std::optional<std::string> readSound(const char* kind, const std::string& path, size_t most) {
@@ -63,9 +67,11 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltMusic();
     effects_.clear();
     music_.clear();
+    loops_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -108,6 +114,39 @@ Mix_Music* SdlAudio::music(const std::string& path) {
     return entry.music.get();
 }
 
+// One pass of an MP3 tune, decoded at the mixer's format and cut to the tune itself; null
+// (and the music streams) for other files, or when the decoded length is not understood.
+MusicLoop* SdlAudio::loop(const std::string& path) {
+    auto it = loops_.find(path);
+    if (it != loops_.end()) return it->second.get();
+    std::unique_ptr<MusicLoop> made;
+    const FileRead file = readRegularFile(path, kMostMusicFileBytes);  // a refusal is told when it streams
+    const std::optional<Mp3Gapless> tag = file.ok() ? readMp3Gapless(file.data) : std::nullopt;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    const int frameBytes =
+        tag && Mix_QuerySpec(&rate, &format, &channels) != 0 ? SDL_AUDIO_BITSIZE(format) / 8 * channels : 0;
+    // Only what fits once decoded is decoded: its length is read first.
+    const double seconds = frameBytes > 0 ? durationOf(file.data) : -1;
+    if (seconds > 0 && seconds * rate * frameBytes <= static_cast<double>(kMostLoopBytes)) {
+        // Decoded whole here, so the file's bytes are not needed afterwards.
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data.data(), static_cast<int>(file.data.size())), 1);
+        if (chunk != nullptr) {
+            if (auto tune = findTune(*tag, chunk->alen / frameBytes, rate)) {
+                const auto* first = chunk->abuf + tune->first * frameBytes;
+                made = std::make_unique<MusicLoop>(std::vector<uint8_t>(first, first + tune->count * frameBytes),
+                                                   frameBytes);
+            }
+            Mix_FreeChunk(chunk);
+        }
+    }
+    return loops_.emplace(path, std::move(made)).first->second.get();
+}
+
+void SdlAudio::mixLoop(void* loop, uint8_t* stream, int bytes) {
+    static_cast<MusicLoop*>(loop)->fill(stream, static_cast<size_t>(bytes));
+}
+
 void SdlAudio::playEffect(const std::string& path) {
     Mix_Chunk* chunk = effect(path);
     if (chunk == nullptr) return;
@@ -121,14 +160,27 @@ void SdlAudio::playEffect(const std::string& path) {
 void SdlAudio::stopAllEffects() { Mix_HaltChannel(-1); }  // channels only: the music stream plays on
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
+    stopMusic();
+    if (MusicLoop* tune = loop ? this->loop(path) : nullptr) {
+        tune->rewind();
+        looping_ = tune;
+        Mix_HookMusic(&SdlAudio::mixLoop, tune);
+        return;
+    }
     Mix_Music* m = music(path);
     if (m != nullptr) Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
-void SdlAudio::stopMusic() { Mix_HaltMusic(); }
+void SdlAudio::stopMusic() {
+    if (looping_ != nullptr) {
+        Mix_HookMusic(nullptr, nullptr);  // returns once the mixer has let go of the loop
+        looping_ = nullptr;
+    }
+    Mix_HaltMusic();
+}
 
 int SdlAudio::effectsPlaying() const { return Mix_Playing(-1); }
 
-bool SdlAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
+bool SdlAudio::musicPlaying() const { return looping_ != nullptr || Mix_PlayingMusic() != 0; }
 
 }  // namespace engine::sdl

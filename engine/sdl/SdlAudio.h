@@ -1,7 +1,9 @@
 #pragma once
 // The game's sounds through SDL_mixer: each effect plays once on a free
 // channel; the background music plays on the mixer's music stream, so
-// stopping all effects never stops it. Decoded sounds stay cached; a missing
+// stopping all effects never stops it. Looping MP3 music is decoded once into
+// exactly one pass of the tune and looped from memory (MusicLoop.h), so it
+// loops without a gap whichever MP3 decoder the mixer has. Decoded sounds stay cached; a missing
 // or unreadable sound is warned about once and stays silent.
 
 #include <map>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "engine/Audio.h"
+#include "engine/sdl/MusicLoop.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -29,11 +32,15 @@ public:
     // For checks: effects sounding now, and whether music is playing.
     int effectsPlaying() const;
     bool musicPlaying() const;
+    // The loop the music plays from memory now (null when it streams), for checks.
+    const MusicLoop* musicLoop() const { return looping_; }
 
 private:
     SdlAudio() = default;
     Mix_Chunk* effect(const std::string& path);
     Mix_Music* music(const std::string& path);
+    MusicLoop* loop(const std::string& path);
+    static void mixLoop(void* loop, uint8_t* stream, int bytes);
 
     struct ChunkDeleter {
         void operator()(Mix_Chunk* c) const;
@@ -47,6 +54,8 @@ private:
         std::unique_ptr<Mix_Music, MusicDeleter> music;  // null: cannot be played
     };
     std::map<std::string, Music> music_;
+    std::map<std::string, std::unique_ptr<MusicLoop>> loops_;  // null: streamed instead
+    MusicLoop* looping_ = nullptr;                             // the loop the mixer plays now
     int channels_ = 0;
 };
 
