@@ -8,6 +8,7 @@
 
 #include "host/Options.h"
 #include "host/ScriptRunner.h"
+#include "host/web/MusicCheck.h"
 #include "host/web/Page.h"
 #include "host/web/WebPlay.h"
 
@@ -32,6 +33,12 @@ int runPageScript(const host::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // QA in the page only (index.html?check-music=FILE): the music's loop as the mixer plays it.
+    if (argc == 3 && std::string(argv[1]) == "--check-music") {
+        const int status = host::web::checkMusicLoop(argv[2], std::cout);
+        host::web::setPageTitle(status == 0 ? "pupcare: done" : "pupcare: error no sound");
+        return status;
+    }
     const host::ParseResult parsed = host::parseOptions(argc, argv);
     if (!parsed.options) {
         std::cerr << "pupcare: " << parsed.error << '\n';

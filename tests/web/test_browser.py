@@ -278,6 +278,22 @@ class Touch(BrowserCase):
         page.wait_for(lambda: self.trace_has(page, '"scene":"Scene_Home"'), 20, "the home screen after back")
 
 
+class MusicLoop(BrowserCase):
+    def test_the_music_loops_without_a_gap_in_this_browsers_decoder(self):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=False)
+        page.navigate(self.server.url + "index.html?check-music=m_bg.mp3")
+        page.wait_for(lambda: page.title().startswith("pupcare: "), 60, "the music check")
+        lines = [line for line in page.console() if line.startswith("music-check ")]
+        self.assertEqual(len(lines), 1, page.console())
+        figures = json.loads(lines[0].split(" ", 1)[1])
+        print(f"  music in the browser: {figures}", file=sys.stderr)
+        # The browser's decoder alone gives more than the tune (a pause at every loop point)...
+        self.assertGreater(figures["decodedSamples"], figures["tuneSamples"])
+        # ...the game loops exactly the tune, with no click where it starts again.
+        self.assertEqual(figures["passSamples"], figures["tuneSamples"])
+        self.assertLessEqual(figures["seamStep"], figures["highStep"])
+
+
 class Offline(BrowserCase):
     def test_a_reload_starts_the_game_with_the_server_stopped(self):
         page = self.open_page()

@@ -11,12 +11,15 @@
 //   index.html?script=demo/spa.txt     play a script on the virtual clock with a fresh saved
 //                                      game: one console message per trace line, and the title
 //                                      becomes "pupcare: done" (or "pupcare: error …") at the end
+//   index.html?check-music=m_bg.mp3    QA: how the music loops as this browser decodes it
 'use strict';
 
 (function () {
   const params = new URLSearchParams(location.search);
   const scriptUrl = params.get('script');
   const scene = params.get('scene');
+  const musicCheck = params.get('check-music');
+  const qaRun = Boolean(scriptUrl || musicCheck);  // no full screen, history entry or offline copy
   const savedGameDir = '/save';
   const resourceDir = '/resources';
 
@@ -117,6 +120,7 @@
 
   function prepareFiles() {
     const FS = Module.FS;
+    if (musicCheck) return;
     if (scriptUrl) {
       // A scripted run gets the script as a file and a fresh, unsaved game.
       FS.mkdir('/run');
@@ -142,6 +146,7 @@
   }
 
   function programArguments() {
+    if (musicCheck) return ['--check-music', resourceDir + '/' + musicCheck];
     const args = ['--resources', resourceDir];
     if (scriptUrl) args.push('--headless', '--script', '/run/script.txt', '--data-dir', '/run/save');
     else args.push('--data-dir', savedGameDir);
@@ -174,7 +179,7 @@
 
   let askedFullScreen = false;
   function goFullScreen() {
-    if (askedFullScreen || scriptUrl) return;
+    if (askedFullScreen || qaRun) return;
     askedFullScreen = true;
     const root = document.documentElement;
     if (document.fullscreenElement || !root.requestFullscreen) return;
@@ -186,7 +191,7 @@
   // second one, without touching in between, still leaves the page.
   let backGuarded = false;
   function guardBack() {
-    if (backGuarded || scriptUrl) return;
+    if (backGuarded || qaRun) return;
     history.pushState({ pupcare: 'back' }, '');
     backGuarded = true;
   }
@@ -207,7 +212,7 @@
   // A copy of every file for playing offline, once the game is running (so that its downloads
   // come from the browser's cache, not the network a second time).
   function registerOfflineCopy() {
-    if (!('serviceWorker' in navigator) || scriptUrl) return;
+    if (!('serviceWorker' in navigator) || qaRun) return;
     navigator.serviceWorker.register('sw.js').catch((error) => {
       console.warn('pupcare: no offline copy:', error);
     });
