@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Pup Care with warnings as errors and the address and undefined-
 # behaviour sanitizers, then runs every test headless (no display or audio
-# device needed).
+# device needed). Then builds the browser version (scripts/web.sh) and plays
+# it in headless Chromium against the native program (tests/web/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -14,3 +15,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+# The game in a web browser: built into build-web/ (the browser's libraries come from a cache
+# outside the clone, built once), then tested in headless Chromium with software WebGL.
+bash scripts/web.sh --no-serve
+pupcare_ensure_packages "${pupcare_web_test_packages[@]}"
+python3 tests/web/test_browser.py --site build-web/site --native build-test/pupcare --out build-web/test-shots
