@@ -1,99 +1,16 @@
 // In the browser a script's shots are taken from the page's canvas, drawn by WebGL exactly as
-// the player sees it, and read back at design size (1096 × 640).
+// the player sees it (host/web/CanvasRenderer.h).
 
 #include "host/RendererFactory.h"
 
-#include <SDL.h>
-#include <stb/stb_image_write.h>
-
-#include <cmath>
-#include <vector>
-
-#include "engine/Director.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/SceneDrawer.h"
-#include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/TouchAreaOverlay.h"
+#include "host/web/CanvasRenderer.h"
 
 namespace host {
 
-namespace {
-
-class CanvasShots final : public engine::Renderer {
-public:
-    static std::unique_ptr<CanvasShots> create(engine::Engine& engine, std::string& error) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = std::string("no canvas: ") + SDL_GetError();
-            return nullptr;
-        }
-        std::unique_ptr<CanvasShots> r(new CanvasShots());
-        r->videoStarted_ = true;
-        const engine::Size design = engine.director().designSize();
-        r->width_ = static_cast<int>(std::lround(design.width));
-        r->height_ = static_cast<int>(std::lround(design.height));
-        // Not resizable and not high-DPI: the canvas holds exactly the design's pixels.
-        r->window_.reset(SDL_CreateWindow("Pup Care", 0, 0, r->width_, r->height_, 0));
-        if (r->window_) r->renderer_.reset(SDL_CreateRenderer(r->window_.get(), -1, SDL_RENDERER_ACCELERATED));
-        if (!r->renderer_) {
-            error = std::string("no WebGL drawing: ") + SDL_GetError();
-            return nullptr;
-        }
-        auto fonts = std::make_shared<engine::sdl::FontLibrary>(engine.resourceDir());
-        r->drawer_ = std::make_unique<engine::sdl::SceneDrawer>(r->renderer_.get(), engine, std::move(fonts), true);
-        return r;
-    }
-
-    ~CanvasShots() override {
-        drawer_.reset();  // its textures belong to the renderer
-        renderer_.reset();
-        window_.reset();
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    void setOverlay(engine::sdl::FrameOverlay overlay) { overlay_ = std::move(overlay); }
-
-    void render(const engine::Director& director) override {
-        draw(director);
-        SDL_RenderPresent(renderer_.get());
-    }
-
-    bool screenshot(const engine::Director& director, const std::string& path, std::string& error) override {
-        draw(director);
-        // Read before presenting: the drawing buffer is still this frame's.
-        std::vector<uint8_t> rgba(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-        if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
-            error = std::string("cannot read the canvas: ") + SDL_GetError();
-            return false;
-        }
-        SDL_RenderPresent(renderer_.get());
-        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a screen has no see-through pixels
-        if (stbi_write_png(path.c_str(), width_, height_, 4, rgba.data(), width_ * 4) == 0) {
-            error = "cannot write " + path;
-            return false;
-        }
-        return true;
-    }
-
-private:
-    CanvasShots() = default;
-    void draw(const engine::Director& director) {
-        drawer_->draw(director, width_, height_);
-        if (overlay_) overlay_(renderer_.get(), director, width_, height_);
-    }
-
-    bool videoStarted_ = false;
-    int width_ = 0, height_ = 0;
-    engine::sdl::UniqueWindow window_;
-    engine::sdl::UniqueRenderer renderer_;
-    std::unique_ptr<engine::sdl::SceneDrawer> drawer_;
-    engine::sdl::FrameOverlay overlay_;
-};
-
-}  // namespace
-
 std::unique_ptr<engine::Renderer> createOffscreenRenderer(engine::Engine& engine, bool showTouchAreas) {
     std::string error;
-    auto renderer = CanvasShots::create(engine, error);
+    auto renderer = web::CanvasRenderer::create(engine, error);
     if (!renderer)
         engine.log().warn("screenshots cannot be drawn: " + error);
     else if (showTouchAreas)

@@ -3,11 +3,17 @@
 // on the virtual clock when the address names a script (?script=…), otherwise the game,
 // played in the page's canvas with the browser driving the frames.
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include "engine/FileRead.h"
 #include "host/Options.h"
+#include "host/Script.h"
 #include "host/ScriptRunner.h"
+#include "host/web/FrameTimes.h"
 #include "host/web/MusicCheck.h"
 #include "host/web/Page.h"
 #include "host/web/WebPlay.h"
@@ -15,10 +21,22 @@
 namespace {
 
 // A scripted run writes its trace to standard output (one console message a line) and tells
-// the page how it ended through the title, which a test waits for.
-int runPageScript(const host::Options& options) {
+// the page how it ended through the title, which a test waits for. With timed frames every
+// frame is also drawn and timed, and the times follow as one line "frame-times {…}".
+int runPageScript(const host::Options& options, bool timeFrames) {
     std::ostringstream err;
-    const int status = host::runScript(options, err);
+    int status = 0;
+    if (timeFrames) {
+        const engine::FileRead script = engine::readRegularFile(options.scriptPath, host::kLargestScriptBytes);
+        host::web::FrameTimes times;
+        status = script.ok() ? host::runScriptText(script.data, options, std::cout, err,
+                                                   [&times](engine::Engine& e) { times.afterFrame(e); })
+                             : 1;
+        if (!script.ok()) err << "pupcare: cannot read script " << options.scriptPath << ": " << script.reason << '\n';
+        std::cout << "frame-times " << times.summary() << std::endl;
+    } else {
+        status = host::runScript(options, err);
+    }
     const std::string errors = err.str();
     if (!errors.empty()) std::cerr << errors << std::flush;
     if (status == 0) {
@@ -39,12 +57,18 @@ int main(int argc, char** argv) {
         host::web::setPageTitle(status == 0 ? "pupcare: done" : "pupcare: error no sound");
         return status;
     }
-    const host::ParseResult parsed = host::parseOptions(argc, argv);
+    // Options of the page only, taken out before the program's own are read.
+    std::vector<char*> args(argv, argv + argc);
+    const auto timed =
+        std::find_if(args.begin(), args.end(), [](char* a) { return std::string_view(a) == "--time-frames"; });
+    const bool timeFrames = timed != args.end();
+    if (timeFrames) args.erase(timed);
+    const host::ParseResult parsed = host::parseOptions(static_cast<int>(args.size()), args.data());
     if (!parsed.options) {
         std::cerr << "pupcare: " << parsed.error << '\n';
         host::web::setPageTitle("pupcare: error " + parsed.error);
         return 2;
     }
-    if (!parsed.options->scriptPath.empty()) return runPageScript(*parsed.options);
+    if (!parsed.options->scriptPath.empty()) return runPageScript(*parsed.options, timeFrames);
     return host::web::startPlay(*parsed.options, std::cerr);
 }

@@ -120,65 +120,67 @@ TEST_F(SdlAudioTest, AnEffectFarLongerThanAnyIsRefusedBeforeItIsDecoded) {
     EXPECT_NE(warnings_[0].find("m_long.wav cannot be played (it lasts 130 s, longer than the 60 s"), std::string::npos)
         << warnings_[0];
     std::filesystem::remove_all(dir);
+}
 
-    // The background music as the mixer hands it to the sound card: the disk driver mixes as fast
-    // as it can into nowhere, and the mixed output is captured after mixing.
-    struct Capture {
-        std::vector<int16_t> left;
-        size_t wanted = 0;
-        std::atomic<bool> full{false};
-    };
+// The background music as the mixer hands it to the sound card: the disk driver mixes as fast
+// as it can into nowhere, and the mixed output is captured after mixing.
+struct Capture {
+    std::vector<int16_t> left;
+    size_t wanted = 0;
+    std::atomic<bool> full{false};
+};
 
-    void capture(void* user, Uint8* stream, int bytes) {
-        auto* c = static_cast<Capture*>(user);
-        const auto* frames = reinterpret_cast<const int16_t*>(stream);
-        for (int i = 0; i + 1 < bytes / 2 && c->left.size() < c->wanted; i += 2) c->left.push_back(frames[i]);
-        if (c->left.size() >= c->wanted) c->full = true;
-    }
+void capture(void* user, Uint8* stream, int bytes) {
+    if (Mix_GetMusicHookData() == nullptr) return;  // from the first buffer the looping music is in
+    auto* c = static_cast<Capture*>(user);
+    const auto* frames = reinterpret_cast<const int16_t*>(stream);
+    for (int i = 0; i + 1 < bytes / 2 && c->left.size() < c->wanted; i += 2) c->left.push_back(frames[i]);
+    if (c->left.size() >= c->wanted) c->full = true;
+}
 
-    TEST(SdlAudioLoop, LoopingMusicRepeatsExactlyOnePassOfTheTune) {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        engine::EngineConfig config;
-        config.quietLog = true;
-        engine::Engine engine(std::move(config));
-        std::string error;
-        auto audio = engine::sdl::SdlAudio::open(error);
-        if (!audio) GTEST_SKIP() << "no disk audio driver: " << error;
-        int rate = 0, channels = 0;
-        Uint16 format = 0;
-        ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        ASSERT_EQ(channels, 2);
-        const int64_t tune = 1693440 * static_cast<int64_t>(rate) / 44100;  // the tune's own length at this rate
+TEST(SdlAudioLoop, LoopingMusicRepeatsExactlyOnePassOfTheTune) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    engine::EngineConfig config;
+    config.quietLog = true;
+    engine::Engine engine(std::move(config));
+    std::string error;
+    auto audio = engine::sdl::SdlAudio::open(error);
+    if (!audio) GTEST_SKIP() << "no disk audio driver: " << error;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_EQ(channels, 2);
+    const int64_t tune = 1693440 * static_cast<int64_t>(rate) / 44100;  // the tune's own length at this rate
 
-        Capture c;
-        c.wanted = static_cast<size_t>(2 * tune + rate);
-        c.left.reserve(c.wanted);
-        Mix_SetPostMix(capture, &c);
-        audio->playMusic(std::string(PUPCARE_SOURCE_DIR) + "/resources/m_bg.mp3", true);
-        ASSERT_NE(audio->musicLoop(), nullptr) << "the music loops from memory";
-        EXPECT_EQ(audio->musicLoop()->frames(), tune);
-        while (!c.full) SDL_Delay(2);
-        Mix_SetPostMix(nullptr, nullptr);
-        audio->stopMusic();
+    Capture c;
+    c.wanted = static_cast<size_t>(2 * tune + rate);
+    c.left.reserve(c.wanted);
+    Mix_SetPostMix(capture, &c);
+    audio->playMusic(std::string(PUPCARE_SOURCE_DIR) + "/resources/m_bg.mp3", true);
+    ASSERT_NE(audio->musicLoop(), nullptr) << "the music loops from memory";
+    EXPECT_EQ(audio->musicLoop()->frames(), tune);
+    while (!c.full) SDL_Delay(2);
+    Mix_SetPostMix(nullptr, nullptr);
+    audio->stopMusic();
 
-        const std::vector<int16_t>& x = c.left;
-        size_t start = 0;
-        while (start < x.size() && x[start] == 0) ++start;  // the device's first silent buffers
-        ASSERT_LT(start + tune + rate / 2, x.size());
-        // Each pass is the same samples as the one before: no gap, no extra sample.
-        for (size_t k = 0; k < static_cast<size_t>(rate / 2); ++k)
-            ASSERT_EQ(x[start + k + tune], x[start + k]) << "sample " << k << " of the second pass";
-        // No click where the tune starts again: the step across the seam is no bigger than the tune's
-        // own 99.9th-percentile step.
-        std::vector<int> steps;
-        for (size_t t = start; t + 1 < start + tune; ++t) steps.push_back(std::abs(x[t + 1] - x[t]));
-        auto high = steps.begin() + static_cast<long>(steps.size() * 999 / 1000);
-        std::nth_element(steps.begin(), high, steps.end());
-        const size_t seam = start + tune;
-        EXPECT_LE(std::abs(x[seam] - x[seam - 1]), *high);
-    }
+    // The capture began with the loop, at the tune's first sample.
+    const std::vector<int16_t>& x = c.left;
+    const size_t start = 0;
+    ASSERT_LT(start + tune + rate / 2, x.size());
+    // Each pass is the same samples as the one before: no gap, no extra sample.
+    for (size_t k = 0; k < static_cast<size_t>(rate / 2); ++k)
+        ASSERT_EQ(x[start + k + tune], x[start + k]) << "sample " << k << " of the second pass";
+    // No click where the tune starts again: the step across the seam is no bigger than the tune's
+    // own 99.9th-percentile step.
+    std::vector<int> steps;
+    for (size_t t = start; t + 1 < start + tune; ++t) steps.push_back(std::abs(x[t + 1] - x[t]));
+    auto high = steps.begin() + static_cast<long>(steps.size() * 999 / 1000);
+    std::nth_element(steps.begin(), high, steps.end());
+    const size_t seam = start + tune;
+    EXPECT_LE(std::abs(x[seam] - x[seam - 1]), *high);
+}
 
 }  // namespace

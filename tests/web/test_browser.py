@@ -257,6 +257,30 @@ class SavedGame(BrowserCase):
         self.assertIn(kept[0], page.evaluate("Module.FS.readdir('/save')"))
 
 
+class Loading(BrowserCase):
+    def test_a_slow_first_visit_shows_the_loading_bar_filling(self):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"])
+        # About 8 MB at 16 Mbit/s: a few seconds of loading, long enough to watch.
+        page.send("Network.emulateNetworkConditions", {"offline": False, "latency": 20,
+                                                       "downloadThroughput": 2e6, "uploadThroughput": 2e6})
+        page.navigate(self.server.url + "index.html")
+        seen = []
+
+        def filling():
+            state = page.evaluate("(() => { const l = document.getElementById('loading');"
+                                  " return l.hidden ? null : l.querySelector('.fill').style.width; })()")
+            if state:
+                seen.append(state)
+            return any(0 < float(w.rstrip('%')) < 100 for w in seen if w.endswith('%'))
+        page.wait_for(filling, 60, "the loading bar part filled")
+        with open(os.path.join(SETTINGS["out"], "loading.browser.png"), "wb") as f:
+            f.write(page.screenshot())
+        page.send("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
+                                                       "downloadThroughput": -1, "uploadThroughput": -1})
+        self.wait_first_frame(page)
+        self.assertTrue(page.evaluate("document.getElementById('loading').hidden"), "the bar goes with the first frame")
+
+
 class Touch(BrowserCase):
     def test_a_tap_plays_and_a_food_is_dragged_to_the_mouth(self):
         page = self.open_page("?trace")
@@ -268,6 +292,25 @@ class Touch(BrowserCase):
         page.wait_for(lambda: self.trace_has(page, '"file":"m_wrong.mp3"'), 40, "the puppy's first wish")
         self.act_until(page, lambda: self.drag(page, (988, 570), (548, 220)), '"file":"m_eat.mp3"', timeout=20,
                        every=1.0)
+
+    def test_touches_land_where_the_finger_is_after_a_resize(self):
+        page = self.open_page("?trace")
+        self.wait_first_frame(page)
+        # A tablet turned upright: the game is stretched into the new shape, and a finger on the
+        # play button (where it now shows) still presses it.
+        width, height = 600, 900
+        page.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+        page.wait_for_js(f"Module.canvas.width === {2 * width} && Module.canvas.height === {2 * height}", 10)
+
+        def tap_play():
+            x, y = 308 * width / DESIGN_W, (DESIGN_H - 160) * height / DESIGN_H
+            page.touch("touchStart", x, y)
+            time.sleep(0.05)
+            page.touch("touchEnd")
+        self.act_until(page, tap_play, '"scene":"Scene_DailyBonus"')
+        with open(os.path.join(SETTINGS["out"], "upright.browser.png"), "wb") as f:
+            f.write(page.screenshot())
 
     def test_the_browsers_back_button_is_the_back_key(self):
         page = self.open_page("?scene=Scene_Age&trace")

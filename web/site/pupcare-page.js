@@ -12,6 +12,7 @@
 //                                      game: one console message per trace line, and the title
 //                                      becomes "pupcare: done" (or "pupcare: error …") at the end
 //   index.html?check-music=m_bg.mp3    QA: how the music loops as this browser decodes it
+//   index.html?script=…&time-frames    the benchmark: every frame drawn and timed
 'use strict';
 
 (function () {
@@ -149,6 +150,7 @@
     if (musicCheck) return ['--check-music', resourceDir + '/' + musicCheck];
     const args = ['--resources', resourceDir];
     if (scriptUrl) args.push('--headless', '--script', '/run/script.txt', '--data-dir', '/run/save');
+    if (scriptUrl && params.has('time-frames')) args.push('--time-frames');  // the benchmark
     else args.push('--data-dir', savedGameDir);
     if (!scriptUrl && params.has('trace')) args.push('--trace', '/dev/stdout');  // QA: the trace in the console
     if (params.has('touch-areas')) args.push('--show-touch-areas');  // QA: what a touch would hit
