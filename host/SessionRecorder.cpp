@@ -1,6 +1,8 @@
 #include "host/SessionRecorder.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/SettingsFolder.h"
@@ -13,11 +15,18 @@ namespace host {
 namespace {
 
 // The shortest plain decimal that reads back as the same float: the replay touches the
-// very point the window gave the game.
+// very point the window gave the game. The fewest decimals that round-trip, each correctly
+// rounded by snprintf (the float to_chars is missing from the browser build's C++ library);
+// the game never changes the C locale, so the point is always ".".
 std::string number(float v) {
+    if (!std::isfinite(v)) return "0";
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
+    for (int decimals = 0; decimals <= 45; ++decimals) {
+        const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(v));
+        if (n <= 0 || n >= static_cast<int>(sizeof buffer)) return "0";
+        if (std::strtof(buffer, nullptr) == v) return std::string(buffer, static_cast<size_t>(n));
+    }
+    return "0";
 }
 
 // Frames as seconds: three decimals are a twentieth of a frame at most, so the runner's

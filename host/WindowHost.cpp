@@ -3,20 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <optional>
 
 #include "engine/Touch.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/FrameClock.h"
-#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
-#include "engine/sdl/SdlUrls.h"
-#include "engine/sdl/TouchAreaOverlay.h"
-#include "engine/sdl/WindowRenderer.h"
 #include "host/GameSession.h"
 #include "host/GlDriverPin.h"
+#include "host/LivePlay.h"
 #include "host/SessionRecorder.h"
 
 namespace host {
@@ -25,8 +18,6 @@ namespace {
 
 constexpr int kDesignWidth = 1096;
 constexpr int kDesignHeight = 640;
-constexpr int kFramesPerSecond = 60;
-constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;  // the game clock's step, the same as the scripted runner's
 
 // SDL's video and event subsystems for as long as the window is open.
 class SdlVideo {
@@ -123,101 +114,35 @@ int runWindow(const Options& options, std::ostream& err) {
     keepGlDriversLoaded();  // the renderer has loaded them
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer.get(), &info);
-    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    LivePlaySetup setup;
+    setup.window = window.get();
+    setup.renderer = sdlRenderer.get();
+    setup.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    int status = 0;
+    auto play = LivePlay::start(options, std::move(setup), err, status);
+    if (!play) return status;
 
-    const std::string& resourceDir = options.resourceDir;
-    auto fonts = std::make_shared<engine::sdl::FontLibrary>(resourceDir);
-
-    SessionConfig config;
-    config.engine.resourceDir = resourceDir;
-    config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
-    std::string audioError;
-    if (auto audio = engine::sdl::SdlAudio::open(audioError))
-        config.engine.audio = std::move(audio);
-    else
-        err << "pupcare: " << audioError << "; playing without sound\n";
-    config.engine.urls = std::make_unique<engine::sdl::SdlUrls>();
-    config.engine.textMeasure = [fonts](const std::string& text, const std::string& font, float size) {
-        return fonts->measure(text, font, size);
-    };
-    config.firstScene = options.sceneName;
-    std::ofstream traceFile;
-    if (!options.tracePath.empty()) {
-        traceFile.open(options.tracePath);
-        if (!traceFile) {
-            err << "pupcare: cannot write trace " << options.tracePath << '\n';
-            return 1;
-        }
-        config.trace = &traceFile;
-    }
-    // The recording starts from the saved game as the game is about to find it.
-    std::ofstream recordFile;
-    std::optional<SessionRecorder> recorder;
-    if (!options.recordPath.empty()) {
-        recordFile.open(options.recordPath);
-        if (!recordFile) {
-            err << "pupcare: cannot write the recording " << options.recordPath << '\n';
-            return 1;
-        }
-        const StoredValues stored = storedValuesIn(config.engine.dataDir);
-        recorder.emplace(recordFile);
-        recorder->start(options.sceneName, stored);
-        // Written back as the replay writes them, so that both traces start alike.
-        for (const auto& [key, value] : stored) config.storedAtStart.emplace_back(key, value);
-    }
-    std::string error;
-    auto session = GameSession::launch(std::move(config), error);
-    if (!session) {
-        err << "pupcare: " << error << '\n';
-        return 2;
-    }
-    session->engine().log().write(
-        "window", std::string("drawing with SDL's ") + info.name + " renderer" + (accelerated ? "" : " (software)"));
-    engine::Director& director = session->engine().director();
-    // Smooth sampling on every renderer: the screen stretched to the window and pictures
-    // drawn enlarged look the same with SDL's software renderer as with the GPU.
-    engine::sdl::WindowRenderer renderer(sdlRenderer.get(), session->engine(), fonts, true);
-    if (options.showTouchAreas) renderer.setOverlay(engine::sdl::makeTouchAreaOverlay());
-    WindowGame game(*session, recorder ? &*recorder : nullptr);
-    engine::sdl::WindowEventTranslator translator(director.designSize());
-    int windowW = 0, windowH = 0;
-    SDL_GetWindowSize(window.get(), &windowW, &windowH);
-    translator.setWindowSize({static_cast<float>(windowW), static_cast<float>(windowH)});
-
+    const engine::Director& director = play->session().engine().director();
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    engine::sdl::FrameClock clock(kFramesPerSecond);
-    clock.reset(SDL_GetPerformanceCounter());
     Uint64 nextFrame = SDL_GetPerformanceCounter();
-    while (!director.hasEnded()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0)
-            if (auto e = translator.translate(event)) game.apply(*e);
-        if (director.hasEnded()) break;
-        if (game.inBackground()) {
+    for (;;) {
+        const LivePlay::Step step = play->step();
+        if (step == LivePlay::Step::Ended) break;
+        if (step == LivePlay::Step::Away) {
             SDL_WaitEventTimeout(nullptr, 100);  // asleep until the window comes back
+            nextFrame = SDL_GetPerformanceCounter();
             continue;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (game.takeResumed()) {
-            clock.reset(now);  // the time away is not game time
-            nextFrame = now;
-        }
-        // Whole frames of the game clock only, as in scripted runs: a recording replays frame for frame.
-        const int due = clock.framesDue(now, ticksPerSecond);
-        for (int i = 0; i < due && !director.hasEnded(); ++i) session->frame(kFrameSeconds);
-        if (director.hasEnded()) break;
-        renderer.render(director);
-
         // Hold the frame rate at the animation interval, with or without vsync.
         const auto interval = static_cast<Uint64>(director.animationInterval() * static_cast<double>(ticksPerSecond));
         nextFrame += interval;
-        now = SDL_GetPerformanceCounter();
+        const Uint64 now = SDL_GetPerformanceCounter();
         if (nextFrame > now)
             SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / ticksPerSecond));
         else if (now - nextFrame > interval)
             nextFrame = now;  // fell behind: do not rush to catch up
     }
-    if (recorder) recorder->finish(session->frameCount());
+    play->finish();
     return 0;
 }
 

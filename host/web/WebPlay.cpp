@@ -5,29 +5,31 @@
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <memory>
 
-#include "engine/Touch.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/FrameClock.h"
-#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlUrls.h"
-#include "engine/sdl/TouchAreaOverlay.h"
-#include "engine/sdl/WindowEvents.h"
-#include "engine/sdl/WindowRenderer.h"
-#include "host/GameSession.h"
-#include "host/WindowHost.h"
+#include "host/LivePlay.h"
 #include "host/web/Page.h"
 
 namespace host::web {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
+// Links open in a new tab of the browser, with the allow-list the desktop applies.
+class NewTabLinks final : public engine::UrlBackend {
+public:
+    void open(const std::string& url) override { links_.open(url); }
 
-// The page's browser-back and visibility, and everything SDL reports, meet in one place.
+private:
+    engine::sdl::SdlUrls links_{[](const std::string& url) {
+        openInNewTab(url);
+        return true;
+    }};
+};
+
+// The game in the page's canvas, stepped once per animation frame; the page's visibility and
+// its back button meet SDL's own events here.
 class BrowserGame {
 public:
     bool start(const Options& options, std::ostream& err);
@@ -37,14 +39,9 @@ private:
     static int filterEvent(void* self, SDL_Event* event);
     void persistWhenSaved();
 
-    std::ofstream traceFile_;  // ?trace: "/dev/stdout" writes each line to the console
     engine::sdl::UniqueWindow window_;
-    engine::sdl::UniqueRenderer sdlRenderer_;
-    std::unique_ptr<GameSession> session_;
-    std::unique_ptr<engine::sdl::WindowRenderer> renderer_;
-    std::unique_ptr<WindowGame> game_;
-    std::unique_ptr<engine::sdl::WindowEventTranslator> translator_;
-    engine::sdl::FrameClock clock_;
+    engine::sdl::UniqueRenderer renderer_;
+    std::unique_ptr<LivePlay> play_;
     std::string storePath_;
     struct stat lastSave_ {};
     bool shown_ = false;
@@ -62,55 +59,23 @@ bool BrowserGame::start(const Options& options, std::ostream& err) {
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
     window_.reset(SDL_CreateWindow("Pup Care", 0, 0, static_cast<int>(cssW), static_cast<int>(cssH),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!sdlRenderer_) {
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) {
         err << "pupcare: cannot draw in this page: " << SDL_GetError() << '\n';
         return false;
     }
-    auto fonts = std::make_shared<engine::sdl::FontLibrary>(options.resourceDir);
-    SessionConfig config;
-    config.engine.resourceDir = options.resourceDir;
-    config.engine.dataDir = options.dataDir;
-    std::string audioError;
-    if (auto audio = engine::sdl::SdlAudio::open(audioError))
-        config.engine.audio = std::move(audio);
-    else
-        err << "pupcare: " << audioError << "; playing without sound\n";
-    config.engine.urls = std::make_unique<engine::sdl::SdlUrls>([](const std::string& url) {
-        openInNewTab(url);
-        return true;
-    });
-    config.engine.textMeasure = [fonts](const std::string& text, const std::string& font, float size) {
-        return fonts->measure(text, font, size);
-    };
-    config.firstScene = options.sceneName;
-    if (!options.tracePath.empty()) {
-        traceFile_.open(options.tracePath);
-        if (!traceFile_) {
-            err << "pupcare: cannot write trace " << options.tracePath << '\n';
-            return false;
-        }
-        config.trace = &traceFile_;
-    }
-    std::string error;
-    session_ = GameSession::launch(std::move(config), error);
-    if (!session_) {
-        err << "pupcare: " << error << '\n';
-        return false;
-    }
-    storePath_ = session_->engine().store().path();
+    LivePlaySetup setup;
+    setup.window = window_.get();
+    setup.renderer = renderer_.get();
+    setup.accelerated = true;
+    setup.urls = std::make_unique<NewTabLinks>();
+    int status = 0;
+    play_ = LivePlay::start(options, std::move(setup), err, status);
+    if (!play_) return false;
+    storePath_ = play_->session().engine().store().path();
     if (!storePath_.empty()) ::stat(storePath_.c_str(), &lastSave_);
     persistSavedGame();  // opening the store may have set a damaged file aside: that is kept too
-    engine::Director& director = session_->engine().director();
-    renderer_ = std::make_unique<engine::sdl::WindowRenderer>(sdlRenderer_.get(), session_->engine(), fonts, true);
-    if (options.showTouchAreas) renderer_->setOverlay(engine::sdl::makeTouchAreaOverlay());
-    game_ = std::make_unique<WindowGame>(*session_);
-    translator_ = std::make_unique<engine::sdl::WindowEventTranslator>(director.designSize());
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_.get(), &w, &h);
-    translator_->setWindowSize({static_cast<float>(w), static_cast<float>(h)});
     SDL_SetEventFilter(&BrowserGame::filterEvent, this);
-    clock_.reset(SDL_GetPerformanceCounter());
     return true;
 }
 
@@ -118,39 +83,29 @@ bool BrowserGame::start(const Options& options, std::ostream& err) {
 // acted on the moment the page reports them, not at the next frame.
 int BrowserGame::filterEvent(void* self, SDL_Event* event) {
     auto* game = static_cast<BrowserGame*>(self);
-    if (event->type != SDL_WINDOWEVENT || !game->game_) return 1;
+    if (event->type != SDL_WINDOWEVENT || !game->play_) return 1;
     using K = engine::sdl::WindowEvent::Kind;
     if (event->window.event == SDL_WINDOWEVENT_HIDDEN) {
-        game->game_->apply({K::Background, {}});
+        game->play_->game().apply({K::Background, {}});
         return 0;
     }
     if (event->window.event == SDL_WINDOWEVENT_SHOWN) {
-        game->game_->apply({K::Foreground, {}});
+        game->play_->game().apply({K::Foreground, {}});
         return 0;
     }
     return 1;
 }
 
 void BrowserGame::step() {
-    engine::Director& director = session_->engine().director();
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
-        if (auto e = translator_->translate(event)) game_->apply(*e);
-    if (director.hasEnded()) {
+    const LivePlay::Step step = play_->step();
+    persistWhenSaved();
+    if (step == LivePlay::Step::Ended) {
         emscripten_cancel_main_loop();
+        play_->finish();
         gameEnded();
         return;
     }
-    if (game_->inBackground()) return;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (game_->takeResumed()) clock_.reset(now);  // the time away is not game time
-    // Whole frames of the game clock only, as in the window and in scripted runs.
-    const int due = clock_.framesDue(now, SDL_GetPerformanceFrequency());
-    for (int i = 0; i < due && !director.hasEnded(); ++i) session_->frame(kFrameSeconds);
-    persistWhenSaved();
-    if (director.hasEnded()) return;  // the next step tells the page
-    renderer_->render(director);
-    if (!shown_) {
+    if (step == LivePlay::Step::Drawn && !shown_) {
         shown_ = true;
         firstFrameShown();
     }
