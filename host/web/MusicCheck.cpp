@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,7 +34,9 @@ int checkMusicLoop(const std::string& path, std::ostream& out) {
     const auto tag = file.ok() ? engine::sdl::readMp3Gapless(file.data) : std::nullopt;
     const long long tuneSamples = tag ? tag->tuneSamples() * rate / tag->sampleRate : -1;
 
-    audio->playMusic(path, true);
+    const double before = emscripten_get_now();
+    audio->playMusic(path, true);  // decodes the tune and cuts it to one pass: the game's first music
+    const double loopMs = emscripten_get_now() - before;
     const engine::sdl::MusicLoop* loop = audio->musicLoop();
     long long passSamples = -1;
     int seamStep = -1, highStep = -1;
@@ -54,7 +57,7 @@ int checkMusicLoop(const std::string& path, std::ostream& out) {
     audio->stopMusic();
     out << "music-check {\"rate\":" << rate << ",\"decodedSamples\":" << decodedSamples
         << ",\"tuneSamples\":" << tuneSamples << ",\"passSamples\":" << passSamples << ",\"seamStep\":" << seamStep
-        << ",\"highStep\":" << highStep << "}\n";
+        << ",\"highStep\":" << highStep << ",\"startMs\":" << loopMs << "}\n";
     return 0;
 }
 
