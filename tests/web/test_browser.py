@@ -151,6 +151,23 @@ class TraceParity(BrowserCase):
                     self.fail(f"{demo}: the browser's trace differs from the native one:\n{diff}")
 
 
+class ScriptErrors(BrowserCase):
+    def test_a_bad_script_ends_in_an_error_title_naming_its_line(self):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=False)
+        with open(os.path.join(self.extra, "bad.txt"), "w") as f:
+            f.write("wait 1.0\ntap 10 twenty\n")
+        page.navigate(self.server.url + "index.html?script=extra/bad.txt")
+        page.wait_for(lambda: page.title().startswith("pupcare: "), 60, "the end of the bad script")
+        self.assertTrue(page.title().startswith("pupcare: error"), page.title())
+        self.assertIn("line 2", page.title())
+
+    def test_a_missing_script_ends_in_an_error_title(self):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=False)
+        page.navigate(self.server.url + "index.html?script=extra/none.txt")
+        page.wait_for(lambda: page.title().startswith("pupcare: "), 60, "the missing script")
+        self.assertTrue(page.title().startswith("pupcare: error cannot load script extra/none.txt"), page.title())
+
+
 # Moments to compare by pixels: (name, screen, script). Each script ends in "shot NAME.png".
 SHOTS = [
     ("home", None, "at 5.0\nshot home.png\n"),
