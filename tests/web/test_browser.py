@@ -354,6 +354,25 @@ class MusicLoop(BrowserCase):
         self.assertLessEqual(figures["seamStep"], figures["highStep"])
 
 
+class Background(BrowserCase):
+    def test_a_hidden_tab_pauses_the_game_at_once_and_it_resumes_where_it_was(self):
+        page = self.open_page("?scene=Scene_Loading&trace")
+        self.wait_first_frame(page)
+        other = self.browser.send("Target.createTarget", {"url": "about:blank"})["targetId"]
+        try:
+            self.browser.send("Target.activateTarget", {"targetId": other})  # our tab is hidden now
+            page.wait_for_js("document.visibilityState === 'hidden'", 10)
+            # The game hears of it while hidden, without waiting for a frame (a hidden tab gets none).
+            page.wait_for(lambda: self.trace_has(page, '"ev":"animation","op":"stop"'), 10, "the game to stop")
+            time.sleep(1.0)
+        finally:
+            self.browser.send("Target.activateTarget", {"targetId": page.target})
+            self.browser.send("Target.closeTarget", {"targetId": other})
+        page.wait_for(lambda: self.trace_has(page, '"ev":"animation","op":"start"'), 10, "the game to go on")
+        frame = lambda op: next(json.loads(l)["frame"] for l in page.console() if f'"op":"{op}"' in l)
+        self.assertEqual(frame("stop"), frame("start"), "no game frame runs while the tab is hidden")
+
+
 class Offline(BrowserCase):
     def test_a_reload_starts_the_game_with_the_server_stopped(self):
         page = self.open_page()
