@@ -4,6 +4,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlUrls.h"
 #include "engine/sdl/TouchAreaOverlay.h"
+#include "host/SettingsSaving.h"
 
 namespace host {
 
@@ -20,6 +21,7 @@ std::unique_ptr<LivePlay> LivePlay::start(const Options& options, LivePlaySetup 
     SessionConfig config;
     config.engine.resourceDir = resourceDir;
     config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
+    config.engine.settingsSaving = settingsSavingForThisBuild();
     std::string audioError;
     if (auto audio = engine::sdl::SdlAudio::open(audioError))
         config.engine.audio = std::move(audio);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <sys/stat.h>
 
 #include <memory>
 
@@ -37,13 +36,10 @@ public:
 
 private:
     static int filterEvent(void* self, SDL_Event* event);
-    void persistWhenSaved();
 
     engine::sdl::UniqueWindow window_;
     engine::sdl::UniqueRenderer renderer_;
     std::unique_ptr<LivePlay> play_;
-    std::string storePath_;
-    struct stat lastSave_ {};
     bool shown_ = false;
 };
 
@@ -72,9 +68,9 @@ bool BrowserGame::start(const Options& options, std::ostream& err) {
     int status = 0;
     play_ = LivePlay::start(options, std::move(setup), err, status);
     if (!play_) return false;
-    storePath_ = play_->session().engine().store().path();
-    if (!storePath_.empty()) ::stat(storePath_.c_str(), &lastSave_);
-    persistSavedGame();  // opening the store may have set a damaged file aside: that is kept too
+    // Saves reach IndexedDB after each frame that saved (host/web/SettingsSaving.cpp). Opening
+    // the store may also have set a damaged file aside: that is kept too.
+    persistSavedGame();
     SDL_SetEventFilter(&BrowserGame::filterEvent, this);
     return true;
 }
@@ -98,7 +94,6 @@ int BrowserGame::filterEvent(void* self, SDL_Event* event) {
 
 void BrowserGame::step() {
     const LivePlay::Step step = play_->step();
-    persistWhenSaved();
     if (step == LivePlay::Step::Ended) {
         emscripten_cancel_main_loop();
         play_->finish();
@@ -109,18 +104,6 @@ void BrowserGame::step() {
         shown_ = true;
         firstFrameShown();
     }
-}
-
-// Each save replaces the store's file (a new file renamed over the old one), so a changed
-// file means a save to carry over to the browser's persistent storage.
-void BrowserGame::persistWhenSaved() {
-    if (storePath_.empty()) return;
-    struct stat now {};
-    if (::stat(storePath_.c_str(), &now) != 0) return;
-    if (now.st_ino == lastSave_.st_ino && now.st_mtime == lastSave_.st_mtime && now.st_size == lastSave_.st_size)
-        return;
-    lastSave_ = now;
-    persistSavedGame();
 }
 
 }  // namespace

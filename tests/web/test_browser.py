@@ -254,9 +254,12 @@ class SavedGame(BrowserCase):
         self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_Age"')
         self.assertFalse(self.trace_has(page, '"scene":"Scene_DailyBonus"'))
 
-        # A damaged file in the browser's storage: kept aside, and the game starts from defaults.
-        page.evaluate("new Promise((done, fail) => { Module.FS.writeFile('/save/settings.txt', 'not a saved game');"
-                      " Module.FS.syncfs(false, (e) => e ? fail(e) : done()); })", await_promise=True)
+        # A damaged file in the browser's storage, and no earlier save to fall back on: kept aside,
+        # and the game starts from defaults.
+        page.evaluate("new Promise((done, fail) => { const FS = Module.FS;"
+                      " FS.writeFile('/save/settings.txt', 'not a saved game');"
+                      " if (FS.analyzePath('/save/settings.txt.previous').exists) FS.unlink('/save/settings.txt.previous');"
+                      " FS.syncfs(false, (e) => e ? fail(e) : done()); })", await_promise=True)
         page.reload()
         self.wait_first_frame(page)
         warnings = "\n".join(page.console(("warning",)))
