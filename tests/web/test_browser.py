@@ -332,6 +332,16 @@ class Touch(BrowserCase):
         with open(os.path.join(SETTINGS["out"], "upright.browser.png"), "wb") as f:
             f.write(page.screenshot())
 
+    def test_escape_and_backspace_are_the_back_key(self):
+        for key, code in (("Escape", 27), ("Backspace", 8)):
+            with self.subTest(key=key):
+                page = self.open_page("?scene=Scene_Age&trace")
+                self.wait_first_frame(page)
+                for kind in ("rawKeyDown", "keyUp"):
+                    page.send("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": key,
+                                                         "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code})
+                page.wait_for(lambda: self.trace_has(page, '"scene":"Scene_Home"'), 20, "the home screen after " + key)
+
     def test_the_browsers_back_button_is_the_back_key(self):
         page = self.open_page("?scene=Scene_Age&trace")
         self.wait_first_frame(page)
