@@ -87,8 +87,10 @@ def main():
 
             for demo, scene in (("spa.txt", "Scene_Spa"), ("treatment.txt", "Scene_Treatment")):
                 page.navigate(f"{server.url}index.html?script=demo/{demo}&scene={scene}&time-frames")
-                page.wait_for(lambda: page.title().startswith("pupcare: "), 600, demo)
-                line = next(l for l in page.console() if l.startswith("frame-times "))
+                # The run keeps the page busy until it ends: its console line says when.
+                timed = lambda: [l for l in page.console() if l.startswith("frame-times ")]
+                page.wait_for(timed, 1200, demo)
+                line = timed()[0]
                 t = json.loads(line.split(" ", 1)[1])
                 verdict = "within" if t["maxMs"] <= FRAME_BUDGET_MS else "over"
                 print(f"{demo}: {t['frames']} frames drawn; median {t['medianMs']:.2f} ms, 99th percentile"
