@@ -17,6 +17,8 @@ EM_JS(void, pupcare_first_frame_shown, (), { Module.pupcarePage.firstFrameShown(
 
 EM_JS(void, pupcare_game_ended, (), { Module.pupcarePage.gameEnded(); });
 
+EM_JS(void, pupcare_cannot_start, (), { Module.pupcarePage.cannotStart(); });
+
 namespace host::web {
 
 void setPageTitle(const std::string& title) { pupcare_set_title(title.c_str()); }
@@ -28,5 +30,7 @@ void persistSavedGame() { pupcare_persist_saved_game(); }
 void firstFrameShown() { pupcare_first_frame_shown(); }
 
 void gameEnded() { pupcare_game_ended(); }
+
+void cannotStart() { pupcare_cannot_start(); }
 
 }  // namespace host::web

@@ -20,4 +20,7 @@ void firstFrameShown();
 // The game has ended (the exit dialog's yes): the page offers to play again.
 void gameEnded();
 
+// The game could not start (no WebGL drawing, a bad setting): the page says so instead of loading on.
+void cannotStart();
+
 }  // namespace host::web

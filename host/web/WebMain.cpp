@@ -67,8 +67,11 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         std::cerr << "pupcare: " << parsed.error << '\n';
         host::web::setPageTitle("pupcare: error " + parsed.error);
+        host::web::cannotStart();
         return 2;
     }
     if (!parsed.options->scriptPath.empty()) return runPageScript(*parsed.options, timeFrames);
-    return host::web::startPlay(*parsed.options, std::cerr);
+    const int status = host::web::startPlay(*parsed.options, std::cerr);
+    if (status != 0) host::web::cannotStart();
+    return status;
 }

@@ -351,6 +351,42 @@ class Touch(BrowserCase):
         page.wait_for(lambda: self.trace_has(page, '"scene":"Scene_Home"'), 20, "the home screen after back")
 
 
+class Links(BrowserCase):
+    # The page's window.open is watched, and nothing is really opened.
+    WATCH_OPENS = ("window.pupcareOpened = [];"
+                   " window.open = (url, target, features) => { window.pupcareOpened.push([url, target, features]); return null; };")
+
+    def hold(self, page, x, y, seconds):
+        cx, cy = design_to_css(x, y)
+        page.touch("touchStart", cx, cy)
+        time.sleep(seconds)
+        page.touch("touchEnd")
+
+    def test_store_links_open_in_a_new_tab_with_the_desktops_allow_list(self):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"])
+        page.run_before_scripts(self.WATCH_OPENS)
+        page.navigate(self.server.url + "index.html?trace")
+        self.wait_first_frame(page)
+
+        def through_the_grown_ups_check(x, y):
+            def act():
+                self.tap(page, x, y)  # the button, then the three-second hold on the marked spot
+                time.sleep(0.6)
+                self.hold(page, 548, 290, 3.4)
+            return act
+        # More games: a web page, opened in a new tab that gets no handle on the game.
+        self.act_until(page, through_the_grown_ups_check(98, 90), '"cmd":"moreGames"', timeout=40, every=1.0)
+        page.wait_for_js("pupcareOpened.length === 1", 10)
+        self.assertEqual(page.evaluate("pupcareOpened[0]"),
+                         ["https://play.google.com/store/apps/developer?id=PupCareStudio", "_blank",
+                          "noopener,noreferrer"])
+        # Rate us: a link into the phone's store app, which the desktop's allow-list does not open.
+        self.act_until(page, through_the_grown_ups_check(98, 220), '"cmd":"rateUs"', timeout=40, every=1.0)
+        page.wait_for(lambda: any("market://" in l for l in page.console(("warning", "log"))), 10, "the note")
+        time.sleep(0.5)
+        self.assertEqual(page.evaluate("pupcareOpened.length"), 1, "market:// is not opened")
+
+
 class MusicLoop(BrowserCase):
     def test_the_music_loops_without_a_gap_in_this_browsers_decoder(self):
         page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=False)
@@ -401,14 +437,14 @@ class Offline(BrowserCase):
 
 
 class MissingFeatures(unittest.TestCase):
-    def check(self, flags, kind, words, before_page=None):
+    def check(self, flags, kind, words, before_page=None, query=""):
         server = SiteServer(SETTINGS["site"])
         try:
             with Chromium(flags) as browser:
                 page = browser.new_page()
                 if before_page:
                     page.run_before_scripts(before_page)
-                page.navigate(server.url)
+                page.navigate(server.url + "index.html" + query)
                 page.wait_for_js(f"window.pupcare && pupcare.problem === '{kind}'", 30)
                 text = page.evaluate("document.getElementById('problem').hidden ? '' : "
                                      "document.querySelector('#problem .message').textContent")
@@ -418,6 +454,9 @@ class MissingFeatures(unittest.TestCase):
 
     def test_without_webgl_the_page_says_so(self):
         self.check(["--disable-webgl", "--disable-3d-apis"], "webgl", "WebGL")
+
+    def test_a_game_that_cannot_start_says_so_instead_of_loading_on(self):
+        self.check([], "start", "could not start", query="?scene=Scene_Nowhere")
 
     def test_without_webassembly_the_page_says_so(self):
         # This Chromium cannot switch WebAssembly off: the page finds it removed instead.

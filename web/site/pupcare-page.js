@@ -44,6 +44,8 @@
       wasm: 'This browser cannot run Pup Care: it needs WebAssembly. Please open the game in an up-to-date browser.',
       webgl: 'This browser cannot draw Pup Care: it needs WebGL, which is missing or switched off. ' +
         'Please try another browser, or turn on hardware acceleration in this one.',
+      start: 'Pup Care could not start in this browser. Please try another browser, or turn on ' +
+        'hardware acceleration in this one.',
       crash: 'Something went wrong and Pup Care stopped. Reloading the page starts it again; ' +
         'the saved coins and presents are kept.',
     };
@@ -244,7 +246,7 @@
       return {};
     },
     onAbort: (what) => showProblem('crash', what),
-    pupcarePage: { persistSavedGame, firstFrameShown, gameEnded },
+    pupcarePage: { persistSavedGame, firstFrameShown, gameEnded, cannotStart: () => showProblem('start') },
   };
 
   const program = document.createElement('script');
