@@ -3,16 +3,17 @@
 namespace engine {
 
 void Trace::setOutput(std::ostream* out) {
-    if (unflushed_ && out_ != nullptr) out_->flush();
-    unflushed_ = false;
+    flush();
     out_ = out;
 }
 
+void Trace::flush() {
+    if (unflushed_ && out_ != nullptr) out_->flush();
+    unflushed_ = false;
+}
+
 void Trace::setFrame(uint64_t frame) {
-    if (unflushed_ && out_ != nullptr && frame != frame_) {
-        out_->flush();
-        unflushed_ = false;
-    }
+    if (frame != frame_) flush();
     frame_ = frame;
 }
 

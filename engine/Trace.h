@@ -1,7 +1,8 @@
 #pragma once
 // The event trace of a run, one JSON object a line: what the game played, sent,
 // stored and showed, stamped with the host frame. Tests and scripts read it.
-// Lines are flushed to the output once a frame (and when the stream closes).
+// Lines are flushed to the output once a frame (and when the stream closes, or
+// when the host asks).
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@ public:
     // one flush a frame rather than one a line.
     void setFrame(uint64_t frame);
     uint64_t frame() const { return frame_; }
+    // The lines written so far reach the output now: for events between frames when no frame
+    // may follow soon (a browser tab sent to the background gets none).
+    void flush();
     double seconds() const { return static_cast<double>(frame_) / 60.0; }
 
     // Writes {"t":…,"frame":…,"ev":ev, <fields>}.

@@ -81,15 +81,12 @@ int BrowserGame::filterEvent(void* self, SDL_Event* event) {
     auto* game = static_cast<BrowserGame*>(self);
     if (event->type != SDL_WINDOWEVENT || !game->play_) return 1;
     using K = engine::sdl::WindowEvent::Kind;
-    if (event->window.event == SDL_WINDOWEVENT_HIDDEN) {
-        game->play_->game().apply({K::Background, {}});
-        return 0;
-    }
-    if (event->window.event == SDL_WINDOWEVENT_SHOWN) {
-        game->play_->game().apply({K::Foreground, {}});
-        return 0;
-    }
-    return 1;
+    const bool hidden = event->window.event == SDL_WINDOWEVENT_HIDDEN;
+    if (!hidden && event->window.event != SDL_WINDOWEVENT_SHOWN) return 1;
+    game->play_->game().apply({hidden ? K::Background : K::Foreground, {}});
+    // Its trace lines are out at once too: a hidden tab has no frame end to send them.
+    game->play_->session().engine().trace().flush();
+    return 0;
 }
 
 void BrowserGame::step() {

@@ -47,3 +47,19 @@ TEST(Trace, LinesOfOneFrameAreFlushedTogetherWhenTheNextFrameBegins) {
     EXPECT_NE(text.find("\"frame\":1,\"ev\":\"sound\""), std::string::npos);
     EXPECT_NE(text.find("\"frame\":3,\"ev\":\"scene\""), std::string::npos);
 }
+
+TEST(Trace, AHostFlushBetweenFramesSendsWhatWasWrittenOnce) {
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    engine::Trace trace;
+    trace.setOutput(&out);
+    trace.setFrame(1);
+    trace.flush();  // nothing written yet: nothing to send
+    EXPECT_EQ(buffer.flushes, 0);
+    trace.emit("animation");
+    trace.flush();
+    EXPECT_EQ(buffer.flushes, 1);
+    EXPECT_NE(buffer.str().find("\"ev\":\"animation\""), std::string::npos);
+    trace.setFrame(2);  // already sent: the next frame does not flush it again
+    EXPECT_EQ(buffer.flushes, 1);
+}
