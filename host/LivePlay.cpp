@@ -4,6 +4,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlUrls.h"
 #include "engine/sdl/TouchAreaOverlay.h"
+#include "host/PictureLoading.h"
 #include "host/SettingsSaving.h"
 
 namespace host {
@@ -22,6 +23,7 @@ std::unique_ptr<LivePlay> LivePlay::start(const Options& options, LivePlaySetup 
     config.engine.resourceDir = resourceDir;
     config.engine.dataDir = options.dataDir.empty() ? engine::SettingsStore::defaultDirectory() : options.dataDir;
     config.engine.settingsSaving = settingsSavingForThisBuild();
+    config.engine.pictureLoading = pictureLoadingForThisBuild();
     std::string audioError;
     if (auto audio = engine::sdl::SdlAudio::open(audioError))
         config.engine.audio = std::move(audio);

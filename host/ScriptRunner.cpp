@@ -8,6 +8,7 @@
 #include "host/GameSession.h"
 #include "host/Script.h"
 #include "host/ScriptPlayer.h"
+#include "host/PictureLoading.h"
 #include "host/SettingsSaving.h"
 #include "host/TemporaryFolder.h"
 
@@ -33,6 +34,7 @@ int runScriptText(const std::string& script, const Options& options, std::ostrea
     config.engine.resourceDir = options.resourceDir;
     config.engine.dataDir = temporary ? temporary->path() : options.dataDir;
     config.engine.settingsSaving = settingsSavingForThisBuild();
+    config.engine.pictureLoading = pictureLoadingForThisBuild();
     config.firstScene = options.sceneName;
     config.trace = &trace;
     // The lines at the top are the state the game starts from; --scene wins over the script's.
