@@ -260,6 +260,14 @@ class Page:
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])
 
+    def mouse(self, kind, x, y, held=True):
+        """A real mouse event: kind is mousePressed, mouseMoved (with the left button held,
+        unless held is false) or mouseReleased."""
+        held = held and kind != "mouseReleased"
+        self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                               "button": "left" if held or kind != "mouseMoved" else "none",
+                                               "buttons": 1 if held else 0, "clickCount": 1})
+
     def touch(self, kind, x=None, y=None):
         """A real touch event (not a mouse one): kind is touchStart, touchMove or touchEnd."""
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]

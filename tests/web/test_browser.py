@@ -4,7 +4,8 @@
 
 Checks: every demo script gives the same trace as the native headless run; shots of the home
 screen, a page turn, a spa step and the completion panel match the native shots; the saved
-game survives a reload and a damaged one is kept aside; real touch events play; the game
+game survives a reload and a damaged one is kept aside; real touch events and the mouse play;
+sound starts with the first touch and the music switch is kept; the game
 starts offline after one visit; the browser's back button is the back key; a browser without
 WebGL or WebAssembly is told so. The browser's shots are kept in --out to be looked at.
 """
@@ -82,8 +83,8 @@ class BrowserCase(unittest.TestCase):
         cls.server.stop()
         shutil.rmtree(cls.extra, ignore_errors=True)
 
-    def open_page(self, query=""):
-        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"])
+    def open_page(self, query="", touch=True):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=touch)
         page.navigate(self.server.url + "index.html" + query)
         return page
 
@@ -103,20 +104,34 @@ class BrowserCase(unittest.TestCase):
     def trace_has(page, fragment):
         return any(fragment in line for line in page.console())
 
-    def tap(self, page, x, y):
-        cx, cy = design_to_css(x, y)
-        page.touch("touchStart", cx, cy)
-        time.sleep(0.05)
-        page.touch("touchEnd")
+    # A finger or the mouse: (press, move, lift) on the page.
+    POINTERS = {
+        "touch": (lambda page, x, y: page.touch("touchStart", x, y),
+                  lambda page, x, y: page.touch("touchMove", x, y),
+                  lambda page, x, y: page.touch("touchEnd")),
+        # A mouse is over the spot before it presses there (SDL takes a press where the
+        # mouse last moved).
+        "mouse": (lambda page, x, y: (page.mouse("mouseMoved", x, y, held=False), page.mouse("mousePressed", x, y)),
+                  lambda page, x, y: page.mouse("mouseMoved", x, y),
+                  lambda page, x, y: page.mouse("mouseReleased", x, y)),
+    }
 
-    def drag(self, page, start, end, seconds=0.6, steps=20):
+    def tap(self, page, x, y, by="touch"):
+        press, _, lift = self.POINTERS[by]
+        cx, cy = design_to_css(x, y)
+        press(page, cx, cy)
+        time.sleep(0.05)
+        lift(page, cx, cy)
+
+    def drag(self, page, start, end, seconds=0.6, steps=20, by="touch"):
+        press, move, lift = self.POINTERS[by]
         sx, sy = design_to_css(*start)
         ex, ey = design_to_css(*end)
-        page.touch("touchStart", sx, sy)
+        press(page, sx, sy)
         for k in range(1, steps + 1):
             time.sleep(seconds / steps)
-            page.touch("touchMove", sx + (ex - sx) * k / steps, sy + (ey - sy) * k / steps)
-        page.touch("touchEnd")
+            move(page, sx + (ex - sx) * k / steps, sy + (ey - sy) * k / steps)
+        lift(page, ex, ey)
 
     def act_until(self, page, action, fragment, timeout=20, every=0.5):
         """Repeats a touch until the trace shows what it should lead to (the game may not take
@@ -302,16 +317,19 @@ class Loading(BrowserCase):
 
 
 class Touch(BrowserCase):
-    def test_a_tap_plays_and_a_food_is_dragged_to_the_mouth(self):
-        page = self.open_page("?trace")
-        self.wait_first_frame(page)
-        self.act_until(page, lambda: self.tap(page, 308, 160), '"scene":"Scene_DailyBonus"')
+    def test_a_tap_plays_and_a_food_is_dragged_to_the_mouth_by_touch_and_by_mouse(self):
+        for by in ("touch", "mouse"):
+            with self.subTest(by=by):
+                # A page with touch events gets only real touches; one without, only the mouse.
+                page = self.open_page("?trace", touch=by == "touch")
+                self.wait_first_frame(page)
+                self.act_until(page, lambda: self.tap(page, 308, 160, by), '"scene":"Scene_DailyBonus"')
 
-        page = self.open_page("?scene=Scene_Food&trace")
-        self.wait_first_frame(page)
-        page.wait_for(lambda: self.trace_has(page, '"file":"m_wrong.mp3"'), 40, "the puppy's first wish")
-        self.act_until(page, lambda: self.drag(page, (988, 570), (548, 220)), '"file":"m_eat.mp3"', timeout=20,
-                       every=1.0)
+                page = self.open_page("?scene=Scene_Food&trace", touch=by == "touch")
+                self.wait_first_frame(page)
+                page.wait_for(lambda: self.trace_has(page, '"file":"m_wrong.mp3"'), 40, "the puppy's first wish")
+                self.act_until(page, lambda: self.drag(page, (988, 570), (548, 220), by=by), '"file":"m_eat.mp3"',
+                               timeout=20, every=1.0)
 
     def test_touches_land_where_the_finger_is_after_a_resize(self):
         page = self.open_page("?trace")
@@ -401,6 +419,75 @@ class MusicLoop(BrowserCase):
         # ...the game loops exactly the tune, with no click where it starts again.
         self.assertEqual(figures["passSamples"], figures["tuneSamples"])
         self.assertLessEqual(figures["seamStep"], figures["highStep"])
+
+
+class Sound(BrowserCase):
+    # Sound held back until the page has had a touch, a click or a key, as a tablet's browser
+    # does (this Chromium lets any page play at once).
+    STRICT_AUDIO = """(() => {
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) { super(...args); super.suspend(); }
+        resume() {
+          return navigator.userActivation.hasBeenActive ? super.resume()
+            : Promise.reject(new DOMException('no touch yet', 'NotAllowedError'));
+        }
+      };
+      window.webkitAudioContext = window.AudioContext;
+    })();"""
+
+    # Listens to what the game's mixer sends out: the loudest sample of each buffer.
+    LISTEN = """(() => {
+      const audio = Module.SDL2 && Module.SDL2.audio;
+      if (!audio || !audio.scriptProcessorNode) return false;
+      if (!window.pupcareHeard) {
+        window.pupcareHeard = [];
+        audio.scriptProcessorNode.addEventListener('audioprocess', (e) => {
+          let peak = 0;
+          for (let c = 0; c < e.outputBuffer.numberOfChannels; ++c)
+            for (const v of e.outputBuffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));
+          window.pupcareHeard.push(peak);
+        });
+      }
+      return true;
+    })()"""
+
+    def open_page(self, query="", touch=True):
+        page = self.browser.new_page(SETTINGS["width"], SETTINGS["height"], touch=touch)
+        page.run_before_scripts(self.STRICT_AUDIO)
+        page.navigate(self.server.url + "index.html" + query)
+        return page
+
+    def test_sound_starts_with_the_first_touch_and_keeps_the_music_switch(self):
+        # (the first touch, the trace line it leads to or None, whether the music is heard after it)
+        cases = [
+            ("a tap beside the buttons", (548, 600), None, True),
+            ("a first tap on the sound switch", (98, 350), '"ev":"music","op":"stop"', False),
+        ]
+        for what, (x, y), leads_to, heard in cases:
+            with self.subTest(first_touch=what):
+                page = self.open_page("?trace")
+                self.wait_first_frame(page)
+                page.wait_for_js(self.LISTEN, 20)
+                # The home screen has started its music, and nothing is heard before a touch.
+                page.wait_for(lambda: self.trace_has(page, '"ev":"music","op":"play"'), 20, "the music")
+                time.sleep(0.5)
+                self.assertEqual(page.evaluate("Module.SDL2.audioContext.state"), "suspended")
+                self.assertEqual(page.evaluate("pupcareHeard.length"), 0)
+                if leads_to:
+                    self.act_until(page, lambda: self.tap(page, x, y), leads_to)
+                else:
+                    self.tap(page, x, y)
+                page.wait_for_js("Module.SDL2.audioContext.state === 'running'", 10)
+                time.sleep(1.0)  # past the button's click
+                start = page.evaluate("pupcareHeard.length")
+                page.wait_for_js(f"pupcareHeard.length >= {start + 20}", 20)
+                loudest = page.evaluate(f"Math.max(0, ...pupcareHeard.slice({start}))")
+                print(f"  {what}: loudest sample {loudest:.4f}", file=sys.stderr)
+                if heard:
+                    self.assertGreater(loudest, 0.02)
+                else:
+                    self.assertLess(loudest, 0.001)
 
 
 class Background(BrowserCase):
