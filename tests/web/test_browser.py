@@ -6,7 +6,7 @@ Checks: every demo script gives the same trace as the native headless run; shots
 screen, a page turn, a spa step and the completion panel match the native shots; the saved
 game survives a reload and a damaged one is kept aside; real touch events and the mouse play;
 sound starts with the first touch and the music switch is kept; the game
-starts offline after one visit; the browser's back button is the back key; a browser without
+starts offline after one visit and installs with its name and icons; the browser's back button is the back key; a browser without
 WebGL or WebAssembly is told so. The browser's shots are kept in --out to be looked at.
 """
 
@@ -521,6 +521,33 @@ class Offline(BrowserCase):
             self.assertIsNone(page.evaluate("pupcare.problem"))
         finally:
             self.server = SiteServer(SETTINGS["site"], self.extra)  # for tearDownClass
+
+
+class Installing(BrowserCase):
+    def test_the_page_installs_with_its_name_and_icons_and_keeps_every_file(self):
+        page = self.open_page()
+        self.wait_first_frame(page)
+        page.wait_for_js("navigator.serviceWorker.controller !== null", 60)
+        found = page.send("Page.getAppManifest")
+        self.assertEqual(found["errors"], [])
+        manifest = found["manifest"]
+        self.assertEqual((manifest["name"], manifest["display"]), ("Pup Care", "kFullscreen"))
+        # Chromium would offer to put it on the home screen.
+        self.assertEqual(page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        # Each icon is a picture of the size the manifest gives.
+        for icon in manifest["icons"]:
+            with self.subTest(icon=icon["url"]):
+                size = page.evaluate(f"fetch({json.dumps(icon['url'])}).then((r) => r.blob()).then(createImageBitmap)"
+                                     ".then((b) => b.width + 'x' + b.height)", await_promise=True)
+                self.assertEqual(size, icon["sizes"])
+        # The offline copy holds the page and every file of the site but the worker itself and
+        # the demo scripts (for QA, over the network).
+        kept = page.evaluate("(async () => { const names = await caches.keys(); const urls = [];"
+                             " for (const n of names) for (const r of await (await caches.open(n)).keys()) urls.push(r.url);"
+                             " return [names.length, urls]; })()", await_promise=True)
+        self.assertEqual(kept[0], 1, "one copy, of this build")
+        site_files = {n for n in os.listdir(SETTINGS["site"]) if n not in ("sw.js", "demo")}
+        self.assertEqual({u[len(self.server.url):] for u in kept[1]}, site_files | {""})
 
 
 class MissingFeatures(unittest.TestCase):
