@@ -350,6 +350,18 @@ class Touch(BrowserCase):
         with open(os.path.join(SETTINGS["out"], "upright.browser.png"), "wb") as f:
             f.write(page.screenshot())
 
+    def test_the_first_tap_asks_for_full_screen_once(self):
+        page = self.open_page()
+        self.wait_first_frame(page)
+        self.assertFalse(page.evaluate("Boolean(document.fullscreenElement)"))
+        self.tap(page, 548, 600)  # beside the buttons
+        page.wait_for_js("Boolean(document.fullscreenElement)", 10)
+        # Left by hand (a parent's choice), it is not asked for again at the next tap.
+        page.evaluate("document.exitFullscreen()", await_promise=True)
+        self.tap(page, 548, 600)
+        time.sleep(1.0)
+        self.assertFalse(page.evaluate("Boolean(document.fullscreenElement)"))
+
     def test_escape_and_backspace_are_the_back_key(self):
         for key, code in (("Escape", 27), ("Backspace", 8)):
             with self.subTest(key=key):
