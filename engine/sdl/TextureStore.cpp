@@ -175,9 +175,11 @@ SDL_Texture* TextureStore::scratchFor(SDL_Texture* from, int width, int height) 
     if (SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
     Scratch& s = scratch_[format == SDL_PIXELFORMAT_ARGB8888 ? 0 : 1];
     if (s.texture && s.format == format && width <= s.width && height <= s.height) return s.texture.get();
+    // Grown in steps of 128 pixels, so that a pulse growing a pixel a frame makes a few, not one a frame.
+    auto roomFor = [](int needed, int had) { return std::max(had, (needed + 127) / 128 * 128); };
     s.format = format;
-    s.width = std::max(width, s.width);
-    s.height = std::max(height, s.height);
+    s.width = roomFor(width, s.width);
+    s.height = roomFor(height, s.height);
     s.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, s.width, s.height));
     return s.texture.get();
 }
