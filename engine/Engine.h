@@ -37,8 +37,9 @@ struct EngineConfig {
     std::unique_ptr<AdsBackend> ads;      // the desktop stand-in when null
     TextMeasure textMeasure;              // estimates when empty; set before the first screen is made
     bool quietLog = false;
-    // Pictures loaded ahead of need: on a worker thread, or (without threads) a picture a frame.
-    PictureLoader::Mode pictureLoading = PictureLoader::kPlatformMode;
+    // Pictures loaded ahead of need: on a worker thread, or (without threads) a picture a frame;
+    // each build's host chooses (host/PictureLoading.h).
+    PictureLoader::Mode pictureLoading = PictureLoader::Mode::WorkerThread;
 };
 
 class Engine {

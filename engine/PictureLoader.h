@@ -40,12 +40,6 @@ LoadedPicture loadPicture(const std::string& name, const std::string& path, bool
 class PictureLoader {
 public:
     enum class Mode { WorkerThread, InFrame };
-    // What the platform allows: a browser build without threads loads in frame.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr Mode kPlatformMode = Mode::InFrame;
-#else
-    static constexpr Mode kPlatformMode = Mode::WorkerThread;
-#endif
 
     explicit PictureLoader(Mode mode);
     PictureLoader(const PictureLoader&) = delete;

@@ -44,7 +44,7 @@ public:
     static constexpr size_t kMostPictureFileBytes = engine::kMostPictureFileBytes;
     static constexpr const char* kGroupIndex = "picture_groups.tsv";
 
-    TextureCache(Log& log, std::string resourceDir, PictureLoader::Mode mode = PictureLoader::kPlatformMode);
+    TextureCache(Log& log, std::string resourceDir, PictureLoader::Mode mode = PictureLoader::Mode::WorkerThread);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
