@@ -5,8 +5,8 @@
                                           [--only NAME ...] [--during SECONDS] [--thumb 548]
 
 For every demo script (demo/*.txt) it writes a copy with a "shot" line before each touch
-(tap, down, drag, up), the back key and at the end, runs it on the screen named by the
-script's "--scene" comment, and joins the frames into OUT_DIR/<demo>.jpg, each frame
+(tap, down, drag, up), the back key and at the end, runs it (from the screen its "scene"
+line names, or as the game starts), and joins the frames into OUT_DIR/<demo>.jpg, each frame
 labelled with its number. Screens no demo plays (the splash, the loading screen by itself)
 are shot at fixed times. Point --resources at another folder (for example a copy of an
 older resources/) to make the sheets of the pictures before a change, and compare.
@@ -28,11 +28,6 @@ STILLS = [
      ["wait 0.2", "shot {d}/01.png", "at 2.2", "shot {d}/02.png", "at 5.2", "shot {d}/03.png"]),
     ("home", "Scene_Home", ["at 5.0", "shot {d}/01.png"]),
 ]
-
-
-def scene_of(script_text):
-    match = re.search(r"--scene\s+(\S+)", script_text)
-    return match.group(1) if match else "Scene_Home"
 
 
 def with_shots(script_text, frame_dir, during=0.0):
@@ -66,17 +61,18 @@ def with_shots(script_text, frame_dir, during=0.0):
 
 
 def run(game, resources, scene, script_text, workdir):
+    """scene: the first screen, or None for the script's own (or the game's start)."""
     script = workdir / "script.txt"
     script.write_text(script_text)
     data = tempfile.mkdtemp(prefix="pupcare-sheet-")
     result = subprocess.run(
-        [str(game), "--headless", "--script", str(script), "--scene", scene,
-         "--data-dir", data, "--resources", str(resources), "--trace", str(workdir / "trace.jsonl")],
+        [str(game), "--headless", "--script", str(script)] + (["--scene", scene] if scene else []) +
+        ["--data-dir", data, "--resources", str(resources), "--trace", str(workdir / "trace.jsonl")],
         capture_output=True, text=True)
     # the game's one start-up line under the tag "main" is expected; anything else is reported
     errors = [line for line in result.stderr.splitlines() if line and not line.startswith("[main]")]
     if result.returncode != 0 or errors:
-        print("contact sheet: %s: %s" % (scene, "; ".join(errors) or "exit %d" % result.returncode),
+        print("contact sheet: %s: %s" % (workdir.name, "; ".join(errors) or "exit %d" % result.returncode),
               file=sys.stderr)
 
 
@@ -108,7 +104,7 @@ def main():
     jobs = []
     for demo in sorted(pathlib.Path("demo").glob("*.txt")):
         text = demo.read_text()
-        jobs.append((demo.stem, scene_of(text), lambda d, text=text: with_shots(text, d, args.during)))
+        jobs.append((demo.stem, None, lambda d, text=text: with_shots(text, d, args.during)))
     for name, scene, lines in STILLS:
         jobs.append((name, scene, lambda d, lines=lines: "\n".join(lines).format(d=d) + "\nquit\n"))
 

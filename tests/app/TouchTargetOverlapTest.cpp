@@ -35,24 +35,6 @@ struct Intended {
 // every target keeps its own area. A line here needs its reason.
 const std::vector<Intended> kIntended = {};
 
-struct Demo {
-    const char* script;
-    const char* scene;  // empty: from the home screen
-};
-
-const Demo kDemos[] = {
-    {"menus_to_spa.txt", ""},
-    {"spa.txt", "Scene_Spa"},
-    {"treatment.txt", "Scene_Treatment"},
-    {"earmed_ear.txt", "Scene_EarCleaning"},
-    {"earmed_ear2.txt", "Scene_EarCleaning_2"},
-    {"earmed_medicine.txt", "Scene_Medicen"},
-    {"food.txt", "Scene_Food"},
-    {"dressup.txt", "Scene_DressUp"},
-    {"parents_gate.txt", ""},
-    {"home_button.txt", "Scene_Spa"},
-};
-
 // The part of an area a finger can reach: on the screen.
 Rect onScreen(const Rect& r) {
     const float x0 = std::max(r.minX(), 0.0f), y0 = std::max(r.minY(), 0.0f);
@@ -105,10 +87,11 @@ void look(engine::Engine& game, Findings& found, Findings& intended) {
 
 TEST(TouchTargetOverlap, NoTwoLiveTargetsShareAnAreaUnlessIntended) {
     Findings found, intended;
-    for (const Demo& d : kDemos) {
-        SCOPED_TRACE(d.script);
-        const auto run =
-            testing_support::runDemo(d.script, d.scene, [&](engine::Engine& game) { look(game, found, intended); });
+    const std::vector<std::string> scripts = testing_support::demoScripts();
+    ASSERT_GE(scripts.size(), 10u) << "the demo folder is missing";
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(script);
+        const auto run = testing_support::runDemo(script, [&](engine::Engine& game) { look(game, found, intended); });
         ASSERT_EQ(run.status, 0) << run.err;
     }
     std::ostringstream report;

@@ -20,7 +20,7 @@ double timeOf(const std::string& line) {
 }
 
 TEST(ParentsDemo, TheHoldLetsRateUsOutAndTheCloseButtonAndBackKeyLetNothingOut) {
-    const DemoRun run = testing_support::runDemo("parents_gate.txt", "");
+    const DemoRun run = testing_support::runDemo("parents_gate.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_EQ(run.count("\"cmd\":\"moreGames\""), 0);
@@ -36,7 +36,7 @@ TEST(ParentsDemo, TheHoldLetsRateUsOutAndTheCloseButtonAndBackKeyLetNothingOut) 
 }
 
 TEST(ParentsDemo, TheCornerHomeButtonFadesTheSpaHome) {
-    const DemoRun run = testing_support::runDemo("home_button.txt", "Scene_Spa");
+    const DemoRun run = testing_support::runDemo("home_button.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.sceneChanges(), (std::vector<std::string>{"run Scene_Spa", "replace Scene_Home"}));
     EXPECT_EQ(run.count("\"cmd\":\"showSlot1\""), 1);

@@ -1,5 +1,6 @@
 #include "support/DemoRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "host/Options.h"
 #include "host/ScriptRunner.h"
+#include "support/TempDir.h"
 
 #ifndef PUPCARE_SOURCE_DIR
 #define PUPCARE_SOURCE_DIR "."
@@ -50,27 +52,31 @@ std::vector<std::string> DemoRun::sceneChanges() const {
     return out;
 }
 
-DemoRun runDemo(const std::string& scriptFile, const std::string& scene,
-                const std::function<void(engine::Engine&)>& afterEachFrame) {
+DemoRun runDemo(const std::string& scriptFile, const std::function<void(engine::Engine&)>& afterEachFrame) {
     std::ifstream in(std::string(PUPCARE_SOURCE_DIR) + "/demo/" + scriptFile);
     std::stringstream script;
     script << in.rdbuf();
 
-    std::string dir = (std::filesystem::temp_directory_path() / "pupcare-demo-XXXXXX").string();
-    if (mkdtemp(dir.data()) == nullptr) return {};
+    const TempDir dir("demo");
     host::Options o;
     o.headless = true;
-    o.dataDir = dir;
-    o.sceneName = scene;
+    o.dataDir = dir.path;
     o.resourceDir = std::string(PUPCARE_SOURCE_DIR) + "/resources";
     std::ostringstream trace, err;
     DemoRun run;
     run.status = host::runScriptText(script.str(), o, trace, err, afterEachFrame);
-    std::filesystem::remove_all(dir);
     std::istringstream lines(trace.str());
     for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
     run.err = err.str();
     return run;
+}
+
+std::vector<std::string> demoScripts() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PUPCARE_SOURCE_DIR) + "/demo"))
+        if (entry.path().extension() == ".txt") out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace testing_support

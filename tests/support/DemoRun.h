@@ -2,7 +2,7 @@
 // Runs one of the scripts in demo/ through the scripted runner, as the program
 // does, on a fresh temporary data folder, and keeps its trace for checks.
 //
-//   const DemoRun run = runDemo("spa.txt", "Scene_Spa");
+//   const DemoRun run = runDemo("spa.txt");  // starts on the screen its "scene" line names
 //   EXPECT_EQ(run.sounds("m_spray.mp3"), 6);
 
 #include <functional>
@@ -31,9 +31,11 @@ struct DemoRun {
     std::vector<std::string> sceneChanges() const;
 };
 
-// scriptFile is a name in demo/; an empty scene starts on the home screen.
-// afterEachFrame, if given, looks at the game after every frame.
-DemoRun runDemo(const std::string& scriptFile, const std::string& scene,
-                const std::function<void(engine::Engine&)>& afterEachFrame = {});
+// scriptFile is a name in demo/; it starts where its "scene" line says, or at
+// launch without one. afterEachFrame, if given, looks at the game after every frame.
+DemoRun runDemo(const std::string& scriptFile, const std::function<void(engine::Engine&)>& afterEachFrame = {});
+
+// The names of every script in demo/, in order.
+std::vector<std::string> demoScripts();
 
 }  // namespace testing_support

@@ -16,7 +16,7 @@ namespace {
 
 using testing_support::DemoRun;
 
-DemoRun runDemo() { return testing_support::runDemo("dressup.txt", "Scene_DressUp"); }
+DemoRun runDemo() { return testing_support::runDemo("dressup.txt"); }
 
 bool shows(const std::string& tree, const std::string& image, bool visible) {
     const std::regex node("\"image\":\"" + std::regex_replace(image, std::regex(R"(\.)"), R"(\.)") +

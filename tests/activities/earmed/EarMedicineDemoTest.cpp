@@ -21,20 +21,10 @@ using testing_support::runDemo;
 const std::regex kNextArrowShown(R"re("image":"c_btn_next\.png"[^{}]*"visible":true)re");
 const std::regex kNextArrowHidden(R"re("image":"c_btn_next\.png"[^{}]*"visible":false)re");
 
-struct EarDemo {
-    const char* script;
-    const char* scene;
-};
-
-const EarDemo kEarDemos[] = {
-    {"earmed_ear.txt", "Scene_EarCleaning"},
-    {"earmed_ear2.txt", "Scene_EarCleaning_2"},
-};
-
 TEST(EarCleaningDemo, CleansAllThreeSpotsAndShowsTheNextStepArrow) {
-    for (const EarDemo& d : kEarDemos) {
-        SCOPED_TRACE(d.scene);
-        const DemoRun run = runDemo(d.script, d.scene);
+    for (const char* script : {"earmed_ear.txt", "earmed_ear2.txt"}) {
+        SCOPED_TRACE(script);
+        const DemoRun run = runDemo(script);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(run.err.empty()) << run.err;
         // Two pick-ups of the cotton bud and the next-step arrow.
@@ -53,7 +43,7 @@ TEST(EarCleaningDemo, CleansAllThreeSpotsAndShowsTheNextStepArrow) {
 }
 
 TEST(MedicineDemo, MakesTheMedicineAndShowsTheNextStepArrow) {
-    const DemoRun run = runDemo("earmed_medicine.txt", "Scene_Medicen");
+    const DemoRun run = runDemo("earmed_medicine.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_EQ(run.count("\"cmd\":\"cacheSlot3\""), 1);

@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::DemoRun;
 
-DemoRun runDemo() { return testing_support::runDemo("food.txt", "Scene_Food"); }
+DemoRun runDemo() { return testing_support::runDemo("food.txt"); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 using testing_support::DemoRun;
 
-DemoRun runDemo() { return testing_support::runDemo("spa.txt", "Scene_Spa"); }
+DemoRun runDemo() { return testing_support::runDemo("spa.txt"); }
 
 }  // namespace
 

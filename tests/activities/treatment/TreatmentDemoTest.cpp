@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::DemoRun;
 
-DemoRun runDemo() { return testing_support::runDemo("treatment.txt", "Scene_Treatment"); }
+DemoRun runDemo() { return testing_support::runDemo("treatment.txt"); }
 
 }  // namespace
 
