@@ -35,21 +35,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// The demos in the order a child might play them, each with the screen it starts on.
-struct Demo {
-    const char* script;
-    const char* screen;  // empty: the home screen at launch
+// The demos in the order a child might play them; each starts on the screen its
+// own "scene" line names (none: the home screen at launch).
+constexpr const char* kDemos[] = {
+    "menus_to_spa.txt",    "spa.txt",  "treatment.txt", "earmed_ear.txt", "earmed_ear2.txt",
+    "earmed_medicine.txt", "food.txt", "dressup.txt",
 };
-constexpr Demo kDemos[] = {
-    {"menus_to_spa.txt", ""},
-    {"spa.txt", "Scene_Spa"},
-    {"treatment.txt", "Scene_Treatment"},
-    {"earmed_ear.txt", "Scene_EarCleaning"},
-    {"earmed_ear2.txt", "Scene_EarCleaning_2"},
-    {"earmed_medicine.txt", "Scene_Medicen"},
-    {"food.txt", "Scene_Food"},
-    {"dressup.txt", "Scene_DressUp"},
-};
+using Demo = const char*;
 
 // Draws and measures every frame, called after each frame the scripts run.
 // Input and scene changes between two frames count towards the later one.
@@ -153,7 +145,12 @@ private:
     std::string awaitingName_;
 };
 
-std::vector<host::Command> demoCommands(const std::string& path) {
+struct DemoScript {
+    std::vector<host::Command> commands;
+    std::string screen;  // the first screen, from the script's scene line
+};
+
+DemoScript loadDemo(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -164,7 +161,11 @@ std::vector<host::Command> demoCommands(const std::string& path) {
         return c.kind == host::Command::Kind::Shot || c.kind == host::Command::Kind::Dump ||
                c.kind == host::Command::Kind::Quit;
     });
-    return parsed.commands;
+    DemoScript out;
+    for (const host::Command& c : parsed.commands)
+        if (c.kind == host::Command::Kind::Scene) out.screen = c.text;
+    out.commands = std::move(parsed.commands);
+    return out;
 }
 
 void writeCsv(const std::vector<playthrough::FrameRecord>& frames, const std::string& path) {
@@ -197,7 +198,9 @@ std::unique_ptr<host::GameSession> launch(const Run& run, const std::string& fir
 // Plays the demos from `first` to `last` in one session; false when it cannot start.
 bool playInOneSession(const Run& run, const Demo* first, const Demo* last,
                       std::vector<playthrough::FrameRecord>& frames) {
-    auto session = launch(run, first->screen);
+    std::vector<DemoScript> scripts;
+    for (const Demo* demo = first; demo != last; ++demo) scripts.push_back(loadDemo(run.demos + "/" + *demo));
+    auto session = launch(run, scripts.front().screen);
     if (!session) return false;
     std::string error;
     auto renderer = engine::sdl::OffscreenRenderer::create(session->engine(), error);
@@ -207,16 +210,15 @@ bool playInOneSession(const Run& run, const Demo* first, const Demo* last,
     }
     Recorder recorder(*session, *renderer);
     recorder.trapDrawOf(run.trapFrame);
-    for (const Demo* demo = first; demo != last; ++demo) {
-        const auto commands = demoCommands(run.demos + "/" + demo->script);
+    for (size_t i = 0; i < scripts.size(); ++i) {
         recorder.restartClock();
-        if (demo != first) {
+        if (i > 0) {
             auto& director = session->engine().director();
-            director.replaceScene(app::findScene(demo->screen)());
+            director.replaceScene(app::findScene(scripts[i].screen.empty() ? "Scene_Home" : scripts[i].screen)());
             director.applyPendingChanges();
         }
         host::ScriptPlayer player(*session, std::cerr, [&](engine::Engine&) { recorder.afterFrame(*session); });
-        for (const host::Command& c : commands)
+        for (const host::Command& c : scripts[i].commands)
             if (!player.execute(c)) break;
     }
     frames.insert(frames.end(), recorder.frames().begin(), recorder.frames().end());

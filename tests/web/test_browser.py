@@ -31,21 +31,6 @@ DESIGN_W, DESIGN_H = 1096, 640
 SETTINGS = {}  # filled from the command line
 
 
-# The screen each demo script starts on (None: the home screen, as the game starts).
-DEMO_SCENES = {
-    "menus_to_spa.txt": None,
-    "spa.txt": "Scene_Spa",
-    "treatment.txt": "Scene_Treatment",
-    "earmed_ear.txt": "Scene_EarCleaning",
-    "earmed_ear2.txt": "Scene_EarCleaning_2",
-    "earmed_medicine.txt": "Scene_Medicen",
-    "food.txt": "Scene_Food",
-    "dressup.txt": "Scene_DressUp",
-    "parents_gate.txt": None,
-    "home_button.txt": "Scene_Spa",
-}
-
-
 def native_run(script_text, scene=None, workdir=None):
     """Runs a script with the native program: (trace lines, workdir where its shots are)."""
     workdir = workdir or tempfile.mkdtemp(prefix="pupcare-native-")
@@ -154,12 +139,10 @@ class TraceParity(BrowserCase):
         self.assertGreater(len(demos), 0)
         for demo in demos:
             with self.subTest(demo=demo):
-                self.assertIn(demo, DEMO_SCENES, "a new demo: name the screen it starts on in DEMO_SCENES")
-                path = os.path.join(SOURCE, "demo", demo)
-                scene = DEMO_SCENES[demo]
-                with open(path) as f:
-                    native, _ = native_run(f.read(), scene)
-                browser = self.run_script(page, "demo/" + demo, scene)
+                # each demo names its first screen in its own "scene" line
+                with open(os.path.join(SOURCE, "demo", demo)) as f:
+                    native, _ = native_run(f.read())
+                browser = self.run_script(page, "demo/" + demo)
                 self.assertGreaterEqual(len(native), 3, "the native trace is nearly empty")
                 if browser != native:
                     diff = "\n".join(list(difflib.unified_diff(native, browser, "native", "browser", lineterm=""))[:40])

@@ -53,3 +53,14 @@ TEST(DressUpDemo, DressesThePuppyAndReachesTheCompletionPanel) {
 }
 
 }  // namespace
+
+TEST(DressUpDemo, TheStoreDemoOpensTheStoreClosesItAndPassesThroughTheVideo) {
+    const DemoRun run = testing_support::runDemo("dressup_store.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.sceneChanges(),
+              (std::vector<std::string>{"run Scene_DressUp", "push Reward_Video", "pop Scene_DressUp"}));
+    // The category, the locked crown, close, the crown again and the video button.
+    EXPECT_EQ(run.sounds("m_click.mp3"), 5);
+    EXPECT_EQ(run.sounds("m_sparking.mp3"), 0) << "nothing was put on";
+}
