@@ -5,7 +5,7 @@
 
 Prints: the site's sizes (wasm, js, data, the rest) and what a first visit downloads, the
 service worker's copy included; first visit and later (cached) visits to the first frame on
-screen; the frame rate the page keeps while playing; and every frame of the spa and the
+screen; the frame rate the page keeps while playing; the memory in use; and every frame of the spa and the
 treatment demos drawn and timed (the heaviest moments of the game), against 60 frames a second.
 """
 
@@ -32,6 +32,13 @@ def megabytes(n):
 def first_frame(page, timeout=60):
     page.wait_for_js("window.pupcare && pupcare.firstFrameAt !== null", timeout)
     return page.evaluate("pupcare.firstFrameAt")
+
+
+def memory(page):
+    """The program's WebAssembly memory (it only grows) and the page's JavaScript heap."""
+    wasm, js = page.evaluate("[Module.HEAP8 ? Module.HEAP8.buffer.byteLength : 0,"
+                             " performance.memory ? performance.memory.usedJSHeapSize : 0]")
+    return f"WebAssembly memory {megabytes(wasm)}, JavaScript heap {megabytes(js)}"
 
 
 def sizes(site):
@@ -85,6 +92,8 @@ def main():
             print(f"playing: {1000 / statistics.mean(intervals):.1f} frames a second"
                   f" (animation frames {statistics.median(intervals):.1f} ms apart, longest {max(intervals):.1f} ms)")
 
+            print(f"memory while playing: {memory(page)}")
+
             for demo, scene in (("spa.txt", "Scene_Spa"), ("treatment.txt", "Scene_Treatment")):
                 page.navigate(f"{server.url}index.html?script=demo/{demo}&scene={scene}&time-frames")
                 # The run keeps the page busy until it ends: its console line says when.
@@ -96,7 +105,9 @@ def main():
                 print(f"{demo}: {t['frames']} frames drawn; median {t['medianMs']:.2f} ms, 99th percentile"
                       f" {t['p99Ms']:.2f} ms, heaviest {t['maxMs']:.2f} ms at {t['slowestAtSeconds']:.2f} s"
                       f" ({verdict} the {FRAME_BUDGET_MS:.1f} ms of a frame at 60 fps); drawing alone: median"
-                      f" {t['drawMedianMs']:.2f} ms, heaviest {t['drawMaxMs']:.2f} ms")
+                      f" {t['drawMedianMs']:.2f} ms, heaviest {t['drawMaxMs']:.2f} ms; {t['over60fps']} frames over"
+                      f" {FRAME_BUDGET_MS:.1f} ms, the slowest at " + ", ".join(f"{s:.2f} s ({ms:.1f} ms)" for s, ms in t["slowest"])
+                      + f"; memory at the end: {memory(page)}")
     finally:
         server.stop()
 

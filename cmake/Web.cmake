@@ -85,8 +85,10 @@ function(pupcare_add_web_site)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources"
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/resources/pupcare_icon_*"
     -sENVIRONMENT=web
+    # 32 MiB holds a whole session (measured with bench/web_start.py: the scripted spa and
+    # treatment fit in 16 MiB, the home screen played live in 24 MiB); it grows if ever needed.
     -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=67108864
+    -sINITIAL_MEMORY=33554432
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency

@@ -58,7 +58,18 @@ std::string FrameTimes::summary() const {
         << ",\"p99Ms\":" << percentile(frameMs_, 0.99) << ",\"maxMs\":" << *slowest
         << ",\"slowestAtSeconds\":" << gameSeconds_[static_cast<size_t>(slowest - frameMs_.begin())]
         << ",\"drawMedianMs\":" << percentile(drawMs_, 0.5)
-        << ",\"drawMaxMs\":" << *std::max_element(drawMs_.begin(), drawMs_.end()) << "}";
+        << ",\"drawMaxMs\":" << *std::max_element(drawMs_.begin(), drawMs_.end());
+    // How many frames missed 60 fps, and when the five slowest came (game seconds, ms).
+    const long over = std::count_if(frameMs_.begin(), frameMs_.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::vector<size_t> order(frameMs_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const size_t shown = std::min<size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
+                      [this](size_t a, size_t b) { return frameMs_[a] > frameMs_[b]; });
+    out << ",\"over60fps\":" << over << ",\"slowest\":[";
+    for (size_t i = 0; i < shown; ++i)
+        out << (i ? "," : "") << "[" << gameSeconds_[order[i]] << "," << frameMs_[order[i]] << "]";
+    out << "]}";
     return out.str();
 }
 

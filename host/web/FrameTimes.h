@@ -23,7 +23,8 @@ public:
     // Called after each frame of the script: draws it and counts its time.
     void afterFrame(engine::Engine& engine);
     // One JSON object: frames, mean, median, 99th percentile and slowest frame in milliseconds,
-    // the game time of the slowest, and the drawing alone.
+    // the game time of the slowest, the drawing alone, the frames over 1/60 s and the five
+    // slowest with their game times.
     std::string summary() const;
 
 private:
