@@ -62,7 +62,11 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr
       textures_(renderer, engine.textures(), smoothScaling),
       labels_(textures_, *fonts_),
       batch_(calls_),
-      pageTurn_(calls_) {}
+      pageTurn_(calls_) {
+    SDL_RendererInfo info;
+    squareOnQuadsBecomeCopies_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SceneDrawer::draw(const Director& director, int width, int height) {
     ++frame_;
@@ -221,6 +225,11 @@ void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& transform, Re
     // quarter turn's texture orientation; a hair of skew keeps it on the geometry path.
     Affine turned = m;
     if (turned.b != 0 && turned.c != 0 && std::abs(turned.a) < 1e-4f && std::abs(turned.d) < 1e-4f) turned.a = 1e-3f;
+    // A square-on quad that may not be a copy (a particle not turned) would be made a scaled
+    // copy by SDL's software renderer, through a temporary surface each time; a hair of
+    // shear (its left edge leans a hundredth of a pixel) keeps it on the triangles, which
+    // draw it without one.
+    if (squareOnQuadsBecomeCopies_ && turned.b == 0 && turned.c == 0) turned.c = 0.01f / (sy1 - sy0);
     auto u = [&](float x) { return x - cropX; };
     auto v = [&](float y) { return H - y - cropY; };
     const Vec2 texels[4] = {{u(sx0), v(sy0)}, {u(sx1), v(sy0)}, {u(sx1), v(sy1)}, {u(sx0), v(sy1)}};

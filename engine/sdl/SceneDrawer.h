@@ -87,6 +87,8 @@ private:
     Size design_{1096, 640};
     int width_ = 0, height_ = 0;  // the output being drawn, in pixels
     uint64_t frame_ = 0;
+    // SDL's software renderer makes every square-on quad of triangles a copy.
+    bool squareOnQuadsBecomeCopies_ = false;
     const Scene* drawn_[2] = {nullptr, nullptr};
 };
 

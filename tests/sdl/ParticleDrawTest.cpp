@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <sstream>
 
@@ -145,3 +146,33 @@ TEST_F(ParticleDraw, ABrokenFileDrawsNothingAndWarnsOnce) {
 }
 
 }  // namespace
+
+// Counts the allocations made on any thread (the sanitizers' allocator calls back on each).
+// (Weak: a build without the sanitizers has no such callback, and skips the count.)
+extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(
+    void (*onMalloc)(const volatile void*, size_t), void (*onFree)(const volatile void*));
+namespace {
+std::atomic<unsigned long> allocationsSeen{0};
+void countAllocation(const volatile void*, size_t) { ++allocationsSeen; }
+void ignoreFree(const volatile void*) {}
+}  // namespace
+
+TEST_F(ParticleDraw, SteadyParticlesNotTurnedDrawWithoutAllocating) {
+    // Square-on particles, tinted and blended: SDL's software renderer would take each for
+    // a scaled copy and make a temporary surface for it every frame.
+    writeResource("p_many.plist", stillParticles(6, 771));
+    scene().add(engine::Sprite::create("grey.png"))->setPosition({300, 300});
+    system("p_many.plist", {300, 300});
+    for (int i = 0; i < 12; ++i) {  // every particle out, every texture made
+        frames(1);
+        draw();
+    }
+    if (__sanitizer_install_malloc_and_free_hooks == nullptr) GTEST_SKIP() << "no allocation callback in this build";
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreFree);
+    ASSERT_EQ(installed, 1);
+    const unsigned long before = allocationsSeen.load();
+    for (int i = 0; i < 3; ++i) draw();
+    const unsigned long made = allocationsSeen.load() - before;
+    EXPECT_TRUE(colorNear(read(300, 300), kRed)) << "the particles were drawn";
+    EXPECT_EQ(made, 0u) << "allocations in three steady draws";
+}
