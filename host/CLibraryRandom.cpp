@@ -4,10 +4,11 @@
 
 namespace host {
 
-// r[0] = seed; r[i] = 16807 r[i-1] mod (2^31 - 1) for i < 31 (Schrage's way, on the seed taken
-// as a signed 32-bit number, as that library does); r[i] = r[i-31] for i = 31..33; then
-// r[i] = r[i-31] + r[i-3] (mod 2^32), and each output is r[i] >> 1. The first 310 of those
-// sums are thrown away when seeding.
+// Seeding fills the first 31 words of the ring from the seed (taken as a signed 32-bit
+// number) by repeated multiplication by 16807 modulo 2147483647, worked out without
+// overflow; words 31 to 33 repeat the first three. Every later word is the sum (modulo 2^32)
+// of the words 31 and 3 places back, and each number handed out is that sum halved. The
+// first 310 sums are thrown away when seeding.
 void CLibraryRandom::seed(unsigned value) {
     int32_t word = static_cast<int32_t>(value == 0 ? 1 : value);
     ring_[0] = static_cast<uint32_t>(word);

@@ -25,14 +25,21 @@ protected:
     }
 };
 
+// A trace writing into a counting buffer, on frame 1.
+class Trace : public ::testing::Test {
+protected:
+    Trace() {
+        trace.setOutput(&out);
+        trace.setFrame(1);
+    }
+    CountingBuffer buffer;
+    std::ostream out{&buffer};
+    engine::Trace trace;
+};
+
 }  // namespace
 
-TEST(Trace, LinesOfOneFrameAreFlushedTogetherWhenTheNextFrameBegins) {
-    CountingBuffer buffer;
-    std::ostream out(&buffer);
-    engine::Trace trace;
-    trace.setOutput(&out);
-    trace.setFrame(1);
+TEST_F(Trace, LinesOfOneFrameAreFlushedTogetherWhenTheNextFrameBegins) {
     for (int i = 0; i < 5; ++i) trace.emit("sound");
     EXPECT_EQ(buffer.flushes, 0);
     trace.setFrame(2);
@@ -48,12 +55,7 @@ TEST(Trace, LinesOfOneFrameAreFlushedTogetherWhenTheNextFrameBegins) {
     EXPECT_NE(text.find("\"frame\":3,\"ev\":\"scene\""), std::string::npos);
 }
 
-TEST(Trace, AHostFlushBetweenFramesSendsWhatWasWrittenOnce) {
-    CountingBuffer buffer;
-    std::ostream out(&buffer);
-    engine::Trace trace;
-    trace.setOutput(&out);
-    trace.setFrame(1);
+TEST_F(Trace, AHostFlushBetweenFramesSendsWhatWasWrittenOnce) {
     trace.flush();  // nothing written yet: nothing to send
     EXPECT_EQ(buffer.flushes, 0);
     trace.emit("animation");
