@@ -8,6 +8,9 @@
 # The made files are committed, so building the game needs none of these tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Debian's tools first: check_tools installs them there, and the packing step needs
+# Debian's python3 with its python3-pil (a python3 of one's own earlier on PATH has neither).
+export PATH="/usr/bin:$PATH"
 
 source assets/tools/check_tools.sh
 check_asset_tools
@@ -36,6 +39,9 @@ for dir in assets/sounds/*/; do
 done
 if wants particles; then python3 assets/tools/make_particles.py assets/particles "$OUT"; fi
 if wants fonts; then bash assets/tools/make_fonts.sh assets/fonts/fonts.tsv "$OUT"; fi
+# Every listed PNG picture loses its transparent margins and keeps its whole size in its
+# page; a packed picture is left as it is, so this runs over every group each time.
+python3 assets/tools/trim_pictures.py assets/manifest "$OUT"
 # The pictures of each screen, for loading them ahead of need: made from the
 # manifests alone, so it is remade with any group.
 python3 assets/tools/picture_index.py assets/manifest "$OUT/picture_groups.tsv"

@@ -12,10 +12,11 @@ pupcare_packages=(
 
 # What the tests need beyond the build: the Debian package tools (cpack's dependency scan uses
 # dpkg-shlibdeps and file), the desktop entry and metainfo validators, and a virtual display
-# with a pointer robot for playing a real window.
+# with a pointer robot for playing a real window; the picture library of the asset pipeline's
+# packing step, whose test runs with the others.
 pupcare_test_packages=(
   dpkg-dev file desktop-file-utils appstream
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3-pil
 )
 
 # The fuzz harnesses (scripts/fuzz.sh, also run briefly by the tests): clang and its libFuzzer runtime.

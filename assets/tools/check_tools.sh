@@ -5,6 +5,7 @@
 # "command-or-test  debian-package" pairs. A test starting with "font:" asks
 # fontconfig for a family (underscores stand for spaces), because rsvg-convert
 # silently falls back to another font when the one a picture names is not installed.
+# "py:" imports a Python module (the packing step's picture library).
 # "pkg:" asks pkg-config for a library (the music's loop check plays it through SDL_mixer).
 ASSET_TOOLS=(
   "rsvg-convert librsvg2-bin"
@@ -15,6 +16,7 @@ ASSET_TOOLS=(
   "text2wave festival"
   "file:/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice festvox-us-slt-hts"
   "python3 python3"
+  "py:PIL python3-pil"
   "fc-list fontconfig"
   "mp3:sox libsox-fmt-mp3"
   "c++ g++"
@@ -32,6 +34,7 @@ asset_tool_present() {
       families=$(fc-list : family 2>/dev/null || true)
       grep -qF -- "${family//_/ }" <<<"$families" ;;
     file:*) [[ -f ${test#file:} ]] ;;
+    py:*) python3 -c "import ${test#py:}" 2>/dev/null ;;
     pkg:*) command -v pkg-config >/dev/null && pkg-config --exists "${test#pkg:}" ;;
     mp3:*) command -v sox >/dev/null && [[ $(sox -h 2>/dev/null) == *"FILE FORMATS:"*" mp3 "* ]] ;;
     *) command -v "$test" >/dev/null 2>&1 ;;

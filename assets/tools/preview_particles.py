@@ -17,6 +17,8 @@ import plistlib
 import random
 import sys
 
+from picture_page import read_page
+
 
 def lerp(a, b, t):
     return a + (b - a) * t
@@ -74,9 +76,12 @@ def simulate(p, x0, y0, until, stop_after=None, dt=1 / 60):
 CH = ("Red", "Green", "Blue", "Alpha")
 
 
-def to_svg(p, alive, x0, y0, texture_href):
-    """Each particle is the texture multiplied by its colour, as the engine draws it."""
+def to_svg(p, alive, x0, y0, texture_href, page):
+    """Each particle is the texture multiplied by its colour, as the engine draws it: the whole
+    picture over the particle's size, its stored part where it lies in its page."""
     items, filters = [], []
+    left, top = page.offset_x / page.width, page.offset_y / page.height
+    across, down = page.stored_width / page.width, page.stored_height / page.height
     for n, q in enumerate(alive):
         k = q["age"] / q["life"]
         if p["emitterType"] == 1:
@@ -91,7 +96,8 @@ def to_svg(p, alive, x0, y0, texture_href):
                        '0 0 %.3f 0 0 0 0 0 %.3f 0"/></filter>' % (n, r, g, b, a))
         items.append('<g transform="translate(%.1f %.1f) rotate(%.1f)"><image href="%s" x="%.1f" y="%.1f" '
                      'width="%.1f" height="%.1f" filter="url(#t%d)"/></g>'
-                     % (x, 640 - y, -rot, texture_href, -size / 2, -size / 2, size, size, n))
+                     % (x, 640 - y, -rot, texture_href, size * (left - 0.5), size * (top - 0.5),
+                        size * across, size * down, n))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="1096" height="640"><defs>%s</defs>'
             '<rect width="1096" height="640" fill="#3b5a78"/>'
             '<circle cx="%.1f" cy="%.1f" r="5" fill="#ff0000"/>%s</svg>'
@@ -112,7 +118,7 @@ def main():
     href = "data:image/png;base64," + base64.b64encode(png).decode("ascii")
     alive = simulate(p, x0, y0, until, stop_after)
     with open(out, "w") as dst:
-        dst.write(to_svg(p, alive, x0, y0, href))
+        dst.write(to_svg(p, alive, x0, y0, href, read_page(png)))
     print("%s: %d particles alive at %.2f s" % (os.path.basename(path), len(alive), until))
 
 

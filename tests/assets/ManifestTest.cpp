@@ -4,7 +4,6 @@
 // Screens whose files are not made yet are named in assets/manifest/pending.txt.
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -22,6 +21,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/PictureDecode.h"
+#include "engine/PictureLoader.h"
+#include "engine/PicturePage.h"
 
 namespace fs = std::filesystem;
 
@@ -180,10 +183,10 @@ std::string assetProblem(const ManifestLine& line) {
     const std::string head = readBytes(path, 16);
     if (line.kind == "picture" || line.kind == "texture") {
         if (!formatMatchesName(head, line.name)) return "its bytes are not the format its name says";
-        int width = 0, height = 0, channels = 0;
-        unsigned char* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 0);
-        if (pixels == nullptr) return std::string("does not decode: ") + stbi_failure_reason();
-        stbi_image_free(pixels);
+        // Loaded as the game loads it: a packed picture's size is its page's.
+        const engine::LoadedPicture picture = engine::loadPicture(line.name, path.string());
+        if (!picture.ok()) return "does not load: " + picture.error;
+        const int width = picture.width, height = picture.height;
         const bool fullScreen = width == kScreenWidth && height == kScreenHeight;
         if (line.size == "full" && !fullScreen)
             return "is " + std::to_string(width) + " x " + std::to_string(height) + ", full must be 1096 x 640";
@@ -334,6 +337,42 @@ TEST_F(Manifest, ThePictureIndexListsEveryPictureUnderItsScreen) {
         EXPECT_TRUE(indexed.contains({screen, name})) << name << " (" << screen << ") is not in the picture index";
     for (const auto& [screen, name] : indexed)
         EXPECT_TRUE(expected.contains({screen, name})) << name << " (" << screen << ") is indexed but not listed";
+}
+
+// Every PNG picture is stored without its transparent margins (bash assets/make.sh packs
+// them), so a screen decodes only what it shows; the desktop icons leave the game as they
+// are, for programs that know no pages.
+TEST_F(Manifest, PicturesAreStoredWithoutTransparentMarginsAndIconsWhole) {
+    int packedSeen = 0;
+    for (const auto& line : lines_) {
+        const fs::path path = kResources / line.name;
+        if ((line.kind != "picture" && line.kind != "texture") || !fs::exists(path)) continue;
+        const std::string bytes = readBytes(path);
+        const engine::PictureInfo stored = engine::readPictureInfo(bytes);
+        if (stored.format != engine::PictureFormat::Png) continue;
+        const auto page = engine::readPicturePage(bytes, stored.width, stored.height);
+        if (line.screen == "icon") {
+            EXPECT_FALSE(page) << line.where << ": the icon " << line.name << " must keep its whole size";
+            continue;
+        }
+        packedSeen += page.has_value();
+        const engine::LoadedPicture picture = engine::loadPicture(line.name, path.string());
+        ASSERT_TRUE(picture.ok()) << line.name << ": " << picture.error;
+        const engine::PictureTexels& shown = picture.texels;
+        const int x = page ? page->offsetX : 0, y = page ? page->offsetY : 0;
+        if (shown.empty()) {
+            EXPECT_TRUE(stored.width == 1 && stored.height == 1)
+                << line.where << ": " << line.name << " shows nothing but stores " << stored.width << " x "
+                << stored.height << " pixels";
+            continue;
+        }
+        EXPECT_TRUE(shown.cropX == x && shown.cropY == y && shown.cropWidth == stored.width &&
+                    shown.cropHeight == stored.height)
+            << line.where << ": " << line.name << " stores " << stored.width << " x " << stored.height << " at (" << x
+            << ", " << y << ") but shows " << shown.cropWidth << " x " << shown.cropHeight << " at (" << shown.cropX
+            << ", " << shown.cropY << "): its margins are not cut (bash assets/make.sh packs it)";
+    }
+    EXPECT_GT(packedSeen, 0) << "no picture carries a page";
 }
 
 TEST_F(Manifest, EveryFileNameInTheGameCodeIsListed) {
