@@ -18,8 +18,11 @@ constexpr double kTimeEpsilon = 1e-7;
 
 // ---- simulation helpers ---------------------------------------------------------------
 
-uint64_t seedFor(std::string_view name) {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a: the same file always draws the same sequence
+// Seeded from the file's own name, not its folder: the same effect draws the same sequence
+// wherever the game is installed or its resources are read from.
+uint64_t seedFor(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (char c : name) {
         h ^= static_cast<unsigned char>(c);
         h *= 1099511628211ull;

@@ -127,28 +127,33 @@ TEST_F(ParticleEmitterTest, StoppedParticlesLiveOutTheirLifeAndFade) {
     EXPECT_TRUE(e->particles().empty());
 }
 
-TEST_F(ParticleEmitterTest, TheSameFileAlwaysGivesTheSameParticlesAndLeavesRandAlone) {
+TEST_F(ParticleEmitterTest, TheSameFileAlwaysGivesTheSameParticlesWhereverItIsReadFromAndLeavesRandAlone) {
     auto values = oneParticle();
     values.insert({{"angleVariance", "180"}, {"speedVariance", "50"}, {"startParticleSizeVariance", "10"}});
     values["maxParticles"] = "30";
     std::srand(7);
     const int expected[3] = {std::rand(), std::rand(), std::rand()};
     std::srand(7);
-    auto a = parse(plist(values));
-    auto b = parse(plist(values));
+    auto a = parse(plist(values), "/home/someone/pupcare/build/resources/p_test.plist");
+    auto b = parse(plist(values), "/usr/share/pupcare/p_test.plist");
+    auto other = parse(plist(values), "/usr/share/pupcare/p_other.plist");
     run(*a, 0.5);
+    run(*other, 0.5);
     run(*b, 0.5);
     EXPECT_EQ(std::rand(), expected[0]) << "the game's random numbers are untouched";
     EXPECT_EQ(std::rand(), expected[1]);
     EXPECT_EQ(std::rand(), expected[2]);
     ASSERT_EQ(a->particles().size(), b->particles().size());
-    bool spread = false;
+    ASSERT_EQ(a->particles().size(), other->particles().size());
+    bool spread = false, otherFile = false;
     for (size_t i = 0; i < a->particles().size(); ++i) {
+        if (a->particles()[i].position != other->particles()[i].position) otherFile = true;
         EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
         EXPECT_EQ(a->particles()[i].size, b->particles()[i].size);
         if (a->particles()[i].position.y != a->particles()[0].position.y) spread = true;
     }
     EXPECT_TRUE(spread) << "the variances do vary";
+    EXPECT_TRUE(otherFile) << "another file draws another sequence";
 }
 
 // ---- the particle system node ------------------------------------------------------------------
