@@ -2,7 +2,8 @@
 # Builds the benchmarks (release) and measures everything the performance
 # figures are made of, in one go:
 #   - bench/*.cpp (Google Benchmark): heavy frames against a plain SDL replay of
-#     the same calls, node start and teardown, action updates, busy screens;
+#     the same calls, node start and teardown, action updates, busy screens,
+#     loading each screen group's pictures (PUPCARE_BENCH_RESOURCES: another copy);
 #   - the play-through: every demo in one session with every frame drawn (peak
 #     memory, update and draw times, first frames of new screens, allocations),
 #     then every demo in a fresh session (pictures held by one screen).
