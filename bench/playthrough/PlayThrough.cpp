@@ -181,6 +181,7 @@ void writeCsv(const std::vector<playthrough::FrameRecord>& frames, const std::st
 struct Run {
     std::string resources, demos, dataDir;
     int64_t trapFrame = -1;
+    engine::PictureLoader::Mode loading = engine::PictureLoader::Mode::WorkerThread;
 };
 
 std::unique_ptr<host::GameSession> launch(const Run& run, const std::string& firstScene) {
@@ -188,6 +189,7 @@ std::unique_ptr<host::GameSession> launch(const Run& run, const std::string& fir
     config.engine.resourceDir = run.resources;
     config.engine.dataDir = run.dataDir;
     config.engine.quietLog = true;
+    config.engine.pictureLoading = run.loading;
     config.firstScene = firstScene;
     std::string error;
     auto session = host::GameSession::launch(std::move(config), error);
@@ -244,11 +246,14 @@ int main(int argc, char** argv) {
             csv = argv[++i];
         else if (opt == "--trap" && hasValue)
             run.trapFrame = std::atoll(argv[++i]);
+        else if (opt == "--in-frame")
+            run.loading = engine::PictureLoader::Mode::InFrame;
         else {
             std::cerr
-                << "usage: pupcare_playthrough [--each] [--resources DIR] [--demos DIR] [--csv FILE] [--trap FRAME]\n"
-                   "  --each  a fresh session for every demo (pictures held by one screen alone)\n"
-                   "  --trap  report every allocation of that frame's update and draw (break on allocationTrap)\n";
+                << "usage: pupcare_playthrough [--each] [--in-frame] [--resources DIR] [--demos DIR] [--csv FILE] [--trap FRAME]\n"
+                   "  --each      a fresh session for every demo (pictures held by one screen alone)\n"
+                   "  --in-frame  pictures load on the main thread, one a frame, as in the browser\n"
+                   "  --trap      report every allocation of that frame's update and draw (break on allocationTrap)\n";
             return 2;
         }
     }
