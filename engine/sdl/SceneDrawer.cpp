@@ -71,7 +71,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr
 void SceneDrawer::draw(const Director& director, int width, int height) {
     ++frame_;
     drawn_[0] = drawn_[1] = nullptr;
-    textures_.beginFrame(director);
+    textures_.beginFrame(director, calls_);
     design_ = director.designSize();
     width_ = width;
     height_ = height;
@@ -235,7 +235,9 @@ void SceneDrawer::drawPicture(const GpuPicture& pic, const Affine& transform, Re
     const Vec2 texels[4] = {{u(sx0), v(sy0)}, {u(sx1), v(sy0)}, {u(sx1), v(sy1)}, {u(sx0), v(sy1)}};
     const Vec2 pixels[4] = {turned.apply({sx0, sy0}), turned.apply({sx1, sy0}), turned.apply({sx1, sy1}),
                             turned.apply({sx0, sy1})};
-    texturedQuad(pic.texture, blend, color, texels, pixels, cropW, cropH);
+    // Triangles take the texture's own tint and opacity (none: theirs are the corners' colour).
+    texturedQuad(textures_.copySource(pic, copyKind({255, 255, 255, 255}, blend)), blend, color, texels, pixels, cropW,
+                 cropH);
 }
 
 void SceneDrawer::texturedQuad(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const Vec2 (&texels)[4],
@@ -296,14 +298,15 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
                               top - m.d * static_cast<float>(src.h), width_, height_);
     if (!cut) return;
     const bool scaled = cut->src.w != cut->dst.w || cut->src.h != cut->dst.h;
+    const CopyKind kind = copyKind(color, blend);
     if (scaled) {
-        const auto from = textures_.scaledCopy(pic, cut->src, cut->dst.w, cut->dst.h, frame_, calls_);
+        const auto from = textures_.scaledCopy(pic, cut->src, cut->dst.w, cut->dst.h, kind, frame_, calls_);
         if (from.texture != nullptr) {
             calls_.copy(from.texture, from.src, cut->dst, color, blend);
             return;
         }
     }
-    calls_.copy(textures_.copySource(pic, scaled, frame_), cut->src, cut->dst, color, blend);
+    calls_.copy(textures_.copySource(pic, kind), cut->src, cut->dst, color, blend);
 }
 
 // ---- transitions ------------------------------------------------------------------------

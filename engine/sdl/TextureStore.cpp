@@ -58,13 +58,18 @@ TextureStore::Entry TextureStore::make(const PictureTexels* texels, int width, i
     // The texels are already 0xAARRGGBB; an opaque picture is made without alpha,
     // so fading it takes the per-surface alpha blit instead of blending every pixel.
     const Uint32 format = texels->opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    e.owned.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h));
-    if (!e.owned) return e;
+    // On the software renderer streaming, so that a twin can read the texels back (see CopyKinds.h);
+    // elsewhere a streaming texture would keep a second copy of them.
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    UniqueTexture texture(SDL_CreateTexture(renderer_, format, access, w, h));
+    if (!texture) return e;
     ++uploads_;
-    SDL_UpdateTexture(e.owned.get(), nullptr, texels->argb.data(), w * 4);
-    SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.owned.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    e.view.texture = e.owned.get();
+    newTextures_ = true;
+    SDL_UpdateTexture(texture.get(), nullptr, texels->argb.data(), w * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    e.owned = CopyTwins(std::move(texture));
+    e.view.texture = e.owned.base();
     e.view.cropX = texels->cropX;
     e.view.cropY = texels->cropY;
     e.view.cropWidth = w;
@@ -94,52 +99,34 @@ TextureStore::Entry* TextureStore::find(const std::string& name, uint8_t mirror)
     return it != entries.end() ? &it->second : nullptr;
 }
 
-SDL_Texture* TextureStore::copySource(const GpuPicture& pic, bool scaled, uint64_t frame) {
+SDL_Texture* TextureStore::copySource(const GpuPicture& pic, CopyKind kind) {
     if (!software_) return pic.texture;
     Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
     if (e == nullptr || !e->owned) return pic.texture;
-    (scaled ? e->scaledFrame : e->unscaledFrame) = frame;
-    SDL_Texture* twin = twinOf(*e);
-    return scaled && twin != nullptr ? twin : pic.texture;
-}
-
-SDL_Texture* TextureStore::twinOf(Entry& e) {
-    if (e.twin || e.scaledFrame == 0 || e.unscaledFrame == 0) return e.twin.get();
-    // Copied both ways (in one frame, or a pulse passing through its own size): from
-    // now on the scaled copies come from a twin, a texel for texel copy of it.
-    Uint32 format = 0;
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(e.owned.get(), &format, nullptr, &w, &h) != 0) return nullptr;
-    UniqueTexture twin(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!twin) return nullptr;
-    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-    SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(e.owned.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(e.owned.get(), 255);
-    const bool copied = SDL_SetRenderTarget(renderer_, twin.get()) == 0 &&
-                        SDL_RenderCopy(renderer_, e.owned.get(), nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, drawingInto);
-    SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
-    if (!copied) return nullptr;
-    SDL_SetTextureBlendMode(twin.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(twin.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    ++uploads_;
-    e.twin = std::move(twin);
-    return e.twin.get();
+    const unsigned long before = uploads_;
+    SDL_Texture* from = e->owned.forKind(kind, renderer_, uploads_);
+    newTextures_ = newTextures_ || uploads_ != before;
+    return from != nullptr ? from : pic.texture;
 }
 
 TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height,
-                                                uint64_t frame, DrawCalls& calls) {
+                                                CopyKind kind, uint64_t frame, DrawCalls& calls) {
     if (!makesScaledCopies_) return {};
     Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
     if (e == nullptr || !e->owned) return {};
     const SDL_Rect whole{0, 0, width, height};
-    if (e->scaled && e->made.same(src, width, height)) return {e->scaled.get(), whole};
+    const unsigned long before = uploads_;
+    auto madeAny = [&] { newTextures_ = newTextures_ || uploads_ != before; };
+    if (e->scaled && e->made.same(src, width, height)) {
+        SDL_Texture* kept = e->scaled.forKind(kind, renderer_, uploads_);
+        madeAny();
+        return {kept != nullptr ? kept : e->scaled.base(), whole};
+    }
     const bool again = e->asked.same(src, width, height) && e->asked.frame + 1 == frame;
     e->asked = {src, width, height, frame};
-    e->scaledFrame = frame;
-    SDL_Texture* twin = twinOf(*e);
-    SDL_Texture* from = twin != nullptr ? twin : e->owned.get();
+    SDL_Texture* from = e->owned.forKind(kScalingCopy, renderer_, uploads_);
+    madeAny();
+    if (from == nullptr) from = e->owned.base();
     if (again) {
         Uint32 format = 0;
         SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr);
@@ -147,12 +134,13 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
         if (made) {
             scaleInto(calls, made.get(), from, src, width, height);
             ++uploads_;
-            e->scaled = std::move(made);
+            e->scaled = CopyTwins(std::move(made));
             e->made = e->asked;
-            return {e->scaled.get(), whole};
+            e->scaled.forKind(kind, renderer_, uploads_);  // serves this kind from now on
+            return {e->scaled.base(), whole};
         }
     }
-    SDL_Texture* scratch = scratchFor(from, width, height);
+    SDL_Texture* scratch = scratchFor(from, kind, width, height);
     if (scratch == nullptr) return {};
     scaleInto(calls, scratch, from, src, width, height);
     return {scratch, whole};
@@ -170,17 +158,20 @@ void TextureStore::scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture*
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* TextureStore::scratchFor(SDL_Texture* from, int width, int height) {
+SDL_Texture* TextureStore::scratchFor(SDL_Texture* from, CopyKind kind, int width, int height) {
     Uint32 format = 0;
     if (SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    Scratch& s = scratch_[format == SDL_PIXELFORMAT_ARGB8888 ? 0 : 1];
-    if (s.texture && s.format == format && width <= s.width && height <= s.height) return s.texture.get();
+    auto it = std::find_if(scratch_.begin(), scratch_.end(),
+                           [&](const Scratch& s) { return s.format == format && s.kind == kind; });
+    if (it == scratch_.end()) it = scratch_.insert(scratch_.end(), Scratch{format, kind, 0, 0, nullptr});
+    Scratch& s = *it;
+    if (s.texture && width <= s.width && height <= s.height) return s.texture.get();
     // Grown in steps of 128 pixels, so that a pulse growing a pixel a frame makes a few, not one a frame.
     auto roomFor = [](int needed, int had) { return std::max(had, (needed + 127) / 128 * 128); };
-    s.format = format;
     s.width = roomFor(width, s.width);
     s.height = roomFor(height, s.height);
     s.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, s.width, s.height));
+    if (s.texture) ++uploads_;
     return s.texture.get();
 }
 
@@ -244,7 +235,7 @@ UniqueTexture TextureStore::fromSurface(SDL_Surface* surface) const {
     return t;
 }
 
-void TextureStore::beginFrame(const Director& director) {
+void TextureStore::beginFrame(const Director& director, DrawCalls& calls) {
     if (director.screensGone() != screensGone_) {
         screensGone_ = director.screensGone();
         letGoOfUnused(director);
@@ -270,6 +261,21 @@ void TextureStore::beginFrame(const Director& director) {
         budget -= std::min(budget, bytes);
         any = true;
     }
+    primeNew(calls);
+}
+
+void TextureStore::primeNew(DrawCalls& calls) {
+    if (!software_ || !newTextures_) return;
+    newTextures_ = false;
+    auto prime = [&](auto& entries) {
+        for (auto& [name, e] : entries) {
+            // A picture is mostly copied whole and as it is: blended, or not at all when opaque.
+            e.owned.prime(calls, copyKind({255, 255, 255, 255}, e.view.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
+            e.scaled.prime(calls, copyKind({255, 255, 255, 255}, SDL_BLENDMODE_BLEND));
+        }
+    };
+    prime(entries_);
+    for (auto& mirrored : mirrored_) prime(mirrored);
 }
 
 void TextureStore::prepareShown(const Director& director) {
@@ -288,7 +294,7 @@ void TextureStore::letGoOfUnused(const Director& director) {
     auto gone = [&](const auto& kv) { return live.count(kv.first) == 0; };
     std::erase_if(entries_, gone);
     for (auto& mirrored : mirrored_) std::erase_if(mirrored, gone);
-    for (Scratch& scratch : scratch_) scratch = {};  // sized for the screens that went
+    scratch_.clear();  // sized for the screens that went
     pictures_.keepOnly([&](const std::string& name) { return live.count(name) != 0; });
 }
 
@@ -297,8 +303,8 @@ size_t TextureStore::textureBytes() const {
     auto add = [&n](const auto& entries) {
         for (const auto& [name, e] : entries) {
             const size_t bytes = static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
-            n += (e.owned ? bytes : 0) + (e.twin ? bytes : 0);
-            if (e.scaled) n += static_cast<size_t>(e.made.width) * static_cast<size_t>(e.made.height) * 4;
+            n += bytes * e.owned.count();
+            n += static_cast<size_t>(e.made.width) * static_cast<size_t>(e.made.height) * 4 * e.scaled.count();
         }
     };
     add(entries_);

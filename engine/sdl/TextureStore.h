@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
+#include "engine/sdl/CopyKinds.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
@@ -54,9 +56,11 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
 
-    // Once a frame, before drawing: lets go of what gone screens used, takes
-    // in pictures loaded ahead and makes a slice of their textures.
-    void beginFrame(const Director& director);
+    // Once a frame, before drawing (the output the target, not yet cleared):
+    // lets go of what gone screens used, takes in pictures loaded ahead, makes
+    // a slice of their textures and sets new textures up for copying (see
+    // CopyKinds.h), through `calls` like any drawing.
+    void beginFrame(const Director& director, DrawCalls& calls);
 
     // A picture from the resources, by file name.
     const GpuPicture& picture(const std::string& name);
@@ -72,12 +76,12 @@ public:
     // Texture from a surface made at run time (text); not cached here.
     UniqueTexture fromSurface(SDL_Surface* surface) const;
 
-    // The texture to copy a picture from. SDL's software blitter sets a texture
-    // up afresh (and allocates) each time it goes from copies at its own size to
-    // scaled ones or back, so a picture copied both ways (a germ on the body and
-    // the same germ in the magnifier, a pulse passing through its own size) gets a
-    // twin for its scaled copies. Frames count from 1.
-    SDL_Texture* copySource(const GpuPicture& pic, bool scaled, uint64_t frame);
+    // The texture to copy a picture from for this kind of copy (or to draw its
+    // triangles from: their kind is that of a copy without tint or opacity). On
+    // the software renderer a picture copied more than one way gets a twin for
+    // each further way (see CopyKinds.h): a germ faded on the body and whole in
+    // the magnifier, a button tinted while pressed.
+    SDL_Texture* copySource(const GpuPicture& pic, CopyKind kind);
 
     // A scaled copy on the software renderer goes through a temporary surface of
     // the copy's size, made and freed by SDL for every copy (smooth scaling with
@@ -86,19 +90,21 @@ public:
     // kept for it: a picture copied from the same texels at the same scaled size
     // two frames running (a tool at half size, a stretched bar) keeps its own,
     // made once; any other copy (a pulse) is scaled into a scratch texture that
-    // only grows. The copy is then a plain one, texel for pixel. Nothing (the
-    // texture is copied scaled as it is) on other renderers.
+    // only grows (one for each format and kind of copy). The copy is then a
+    // plain one, texel for pixel, of the given kind. Nothing (the texture is
+    // copied scaled as it is) on other renderers.
     struct CopyFrom {
         SDL_Texture* texture = nullptr;
         SDL_Rect src{0, 0, 0, 0};
     };
     // The scaling goes through `calls` like any drawing (a recorded frame replays it too).
-    CopyFrom scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height, uint64_t frame,
-                        DrawCalls& calls);
+    CopyFrom scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height, CopyKind kind,
+                        uint64_t frame, DrawCalls& calls);
     // Off: every scaled copy is left to SDL (what the scaled textures are checked against).
     void setMakesScaledCopies(bool on);
 
-    // Pixels held in the textures made here, in bytes, and how many were made (for measuring).
+    // Pixels held in the textures made here, in bytes, and how many were made
+    // (for measuring; twins and scratch textures count too).
     size_t textureBytes() const;
     unsigned long uploads() const { return uploads_; }
     bool has(const std::string& name) const { return entries_.count(name) != 0; }
@@ -106,9 +112,7 @@ public:
 private:
     struct Entry {
         GpuPicture view;
-        UniqueTexture owned;
-        UniqueTexture twin;  // for scaled copies, once the picture is copied both ways in a frame
-        uint64_t scaledFrame = 0, unscaledFrame = 0;
+        CopyTwins owned;
         // The texels of src scaled to width × height, once the same copy was asked for two frames running.
         struct Scaled {
             SDL_Rect src{0, 0, 0, 0};
@@ -119,12 +123,12 @@ private:
             }
         };
         Scaled asked, made;
-        UniqueTexture scaled;
+        CopyTwins scaled;
     };
-    SDL_Texture* twinOf(Entry& e);
     static void scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture* from, const SDL_Rect& src, int width,
                           int height);
-    SDL_Texture* scratchFor(SDL_Texture* from, int width, int height);
+    SDL_Texture* scratchFor(SDL_Texture* from, CopyKind kind, int width, int height);
+    void primeNew(DrawCalls& calls);
     Entry make(const PictureTexels* texels, int width, int height);
     Entry makeMirrored(const std::string& name, bool flipX, bool flipY);
     Entry* find(const std::string& name, uint8_t mirror);
@@ -147,10 +151,12 @@ private:
     bool makesScaledCopies_ = false;  // on the software renderer (see scaledCopy)
     struct Scratch {
         Uint32 format = 0;
+        CopyKind kind = 0;
         int width = 0, height = 0;
         UniqueTexture texture;
     };
-    Scratch scratch_[2];  // for pictures with alpha and without
+    std::vector<Scratch> scratch_;  // one for each format and kind of copy
+    bool newTextures_ = false;      // made since the last priming
     uint64_t screensGone_ = 0;  // the director's counts when the store last looked
     uint64_t screensStarted_ = 0;
 };
