@@ -103,6 +103,7 @@ SDL_Texture* TextureStore::copySource(const GpuPicture& pic, CopyKind kind) {
     if (!software_) return pic.texture;
     Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
     if (e == nullptr || !e->owned) return pic.texture;
+    if (!makesTwins_) return pic.texture;
     const unsigned long before = uploads_;
     SDL_Texture* from = e->owned.forKind(kind, renderer_, uploads_);
     newTextures_ = newTextures_ || uploads_ != before;
@@ -118,13 +119,14 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
     const unsigned long before = uploads_;
     auto madeAny = [&] { newTextures_ = newTextures_ || uploads_ != before; };
     if (e->scaled && e->made.same(src, width, height)) {
+        if (!makesTwins_) return {e->scaled.base(), whole};
         SDL_Texture* kept = e->scaled.forKind(kind, renderer_, uploads_);
         madeAny();
         return {kept != nullptr ? kept : e->scaled.base(), whole};
     }
     const bool again = e->asked.same(src, width, height) && e->asked.frame + 1 == frame;
     e->asked = {src, width, height, frame};
-    SDL_Texture* from = e->owned.forKind(kScalingCopy, renderer_, uploads_);
+    SDL_Texture* from = makesTwins_ ? e->owned.forKind(kScalingCopy, renderer_, uploads_) : e->owned.base();
     madeAny();
     if (from == nullptr) from = e->owned.base();
     if (again) {
@@ -136,11 +138,11 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
             ++uploads_;
             e->scaled = CopyTwins(std::move(made));
             e->made = e->asked;
-            e->scaled.forKind(kind, renderer_, uploads_);  // serves this kind from now on
+            if (makesTwins_) e->scaled.forKind(kind, renderer_, uploads_);  // serves this kind from now on
             return {e->scaled.base(), whole};
         }
     }
-    SDL_Texture* scratch = scratchFor(from, kind, width, height);
+    SDL_Texture* scratch = scratchFor(from, makesTwins_ ? kind : 0, width, height);
     if (scratch == nullptr) return {};
     scaleInto(calls, scratch, from, src, width, height);
     return {scratch, whole};
@@ -265,7 +267,7 @@ void TextureStore::beginFrame(const Director& director, DrawCalls& calls) {
 }
 
 void TextureStore::primeNew(DrawCalls& calls) {
-    if (!software_ || !newTextures_) return;
+    if (!software_ || !newTextures_ || !makesTwins_) return;
     newTextures_ = false;
     auto prime = [&](auto& entries) {
         for (auto& [name, e] : entries) {

@@ -102,6 +102,9 @@ public:
                         uint64_t frame, DrawCalls& calls);
     // Off: every scaled copy is left to SDL (what the scaled textures are checked against).
     void setMakesScaledCopies(bool on);
+    // Off: every copy of a picture comes from its one texture, which SDL sets up
+    // afresh for each way it is copied (what the twins are checked against).
+    void setMakesTwins(bool on) { makesTwins_ = on; }
 
     // Pixels held in the textures made here, in bytes, and how many were made
     // (for measuring; twins and scratch textures count too).
@@ -157,6 +160,7 @@ private:
     };
     std::vector<Scratch> scratch_;  // one for each format and kind of copy
     bool newTextures_ = false;      // made since the last priming
+    bool makesTwins_ = true;
     uint64_t screensGone_ = 0;  // the director's counts when the store last looked
     uint64_t screensStarted_ = 0;
 };
