@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "sdl/RenderFixture.h"
+#include "support/AllocationHook.h"
 
 using testing_support::colorNear;
 using testing_support::kBlack;
@@ -147,16 +147,6 @@ TEST_F(ParticleDraw, ABrokenFileDrawsNothingAndWarnsOnce) {
 
 }  // namespace
 
-// Counts the allocations made on any thread (the sanitizers' allocator calls back on each).
-// (Weak: a build without the sanitizers has no such callback, and skips the count.)
-extern "C" __attribute__((weak)) int __sanitizer_install_malloc_and_free_hooks(
-    void (*onMalloc)(const volatile void*, size_t), void (*onFree)(const volatile void*));
-namespace {
-std::atomic<unsigned long> allocationsSeen{0};
-void countAllocation(const volatile void*, size_t) { ++allocationsSeen; }
-void ignoreFree(const volatile void*) {}
-}  // namespace
-
 TEST_F(ParticleDraw, SteadyParticlesNotTurnedDrawWithoutAllocating) {
     // Square-on particles, tinted and blended: SDL's software renderer would take each for
     // a scaled copy and make a temporary surface for it every frame.
@@ -167,12 +157,10 @@ TEST_F(ParticleDraw, SteadyParticlesNotTurnedDrawWithoutAllocating) {
         frames(1);
         draw();
     }
-    if (__sanitizer_install_malloc_and_free_hooks == nullptr) GTEST_SKIP() << "no allocation callback in this build";
-    static const int installed = __sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreFree);
-    ASSERT_EQ(installed, 1);
-    const unsigned long before = allocationsSeen.load();
+    if (!testing_support::countsAllocations()) GTEST_SKIP() << "no allocation callback in this build";
+    const unsigned long before = testing_support::allocationsSoFar();
     for (int i = 0; i < 3; ++i) draw();
-    const unsigned long made = allocationsSeen.load() - before;
+    const unsigned long made = testing_support::allocationsSoFar() - before;
     EXPECT_TRUE(colorNear(read(300, 300), kRed)) << "the particles were drawn";
     EXPECT_EQ(made, 0u) << "allocations in three steady draws";
 }

@@ -2,61 +2,24 @@
 // keeps one copy set-up per texture and rebuilds it (allocating) whenever a
 // copy needs another, so a picture copied more than one way in a frame (whole
 // and faded, tinted, scaled) must have a texture for each way, and a texture
-// made ahead must be set up before its first copy. Counted with wrappers around
-// SDL's own allocator; the pictures drawn must look the same.
+// made ahead must be set up before its first copy. Every allocation of the
+// draws counts; the pictures drawn must look the same.
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <atomic>
 #include <vector>
 
 #include "engine/Sprite.h"
-#include "engine/TextureCache.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/TextureStore.h"
 #include "sdl/RenderFixture.h"
+#include "support/AllocationHook.h"
 
 using testing_support::kBlue;
 using testing_support::RenderFixture;
 using testing_support::Rgba;
 
 namespace {
-
-// Counts SDL's allocations while it lives (every call still goes to SDL's own allocator).
-class SdlAllocationCount {
-public:
-    SdlAllocationCount() {
-        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-        count_ = 0;
-        SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, free_);
-    }
-    ~SdlAllocationCount() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
-    SdlAllocationCount(const SdlAllocationCount&) = delete;
-    SdlAllocationCount& operator=(const SdlAllocationCount&) = delete;
-
-    long count() const { return count_; }
-
-private:
-    static void* countedMalloc(size_t size) {
-        ++count_;
-        return malloc_(size);
-    }
-    static void* countedCalloc(size_t n, size_t size) {
-        ++count_;
-        return calloc_(n, size);
-    }
-    static void* countedRealloc(void* p, size_t size) {
-        ++count_;
-        return realloc_(p, size);
-    }
-    static inline SDL_malloc_func malloc_ = nullptr;
-    static inline SDL_calloc_func calloc_ = nullptr;
-    static inline SDL_realloc_func realloc_ = nullptr;
-    static inline SDL_free_func free_ = nullptr;
-    static inline std::atomic<long> count_{0};
-};
 
 struct Copy {
     uint8_t opacity;
@@ -106,16 +69,18 @@ TEST_P(SteadyScene, DrawsWithoutSdlAllocatingAndLooksAsSdlDrawsIt) {
     frames(1);
     draw();  // makes the twins
     const unsigned long made = store().uploads();
-    SdlAllocationCount sdl;
-    long whileDrawing = 0;
+    const bool counting = testing_support::countsAllocations();
+    unsigned long whileDrawing = 0;
     for (int i = 0; i < 5; ++i) {
         frames(1);
-        const long before = sdl.count();
+        const unsigned long before = testing_support::allocationsSoFar();
         draw();
-        whileDrawing += sdl.count() - before;  // reading the pixels back is not drawing
+        whileDrawing += testing_support::allocationsSoFar() - before;  // reading the pixels back is not drawing
         EXPECT_EQ(renderer().pixels(), bySdl) << "frame " << i;
     }
-    EXPECT_EQ(whileDrawing, 0) << "allocations by SDL in 5 steady frames";
+    if (counting) {
+        EXPECT_EQ(whileDrawing, 0u) << "allocations in 5 steady draws";
+    }
     EXPECT_EQ(store().uploads(), made) << "nothing new is made in a steady scene";
 }
 
@@ -151,10 +116,11 @@ TEST_F(SteadyDraw, APictureMadeAheadIsSetUpBeforeItsFirstCopy) {
     }
     ASSERT_TRUE(store().has("sf_bowl.png")) << "made ahead, with no sprite showing it";
     scene().add(engine::Sprite::create("sf_bowl.png"))->setPosition({200, 200});
-    SdlAllocationCount sdl;
     frames(1);
+    if (!testing_support::countsAllocations()) GTEST_SKIP() << "no allocation callback in this build";
+    const unsigned long before = testing_support::allocationsSoFar();
     draw();
-    EXPECT_EQ(sdl.count(), 0) << "its first copy finds it set up";
+    EXPECT_EQ(testing_support::allocationsSoFar() - before, 0u) << "its first copy finds it set up";
     EXPECT_TRUE(testing_support::colorNear(read(200, 200), testing_support::kRed));
 }
 
