@@ -68,8 +68,10 @@ public:
     const std::vector<std::string>& group(const std::string& group);
     // Once a frame: takes in the pictures loaded since the last call.
     void collect();
-    // Prepared pictures whose texels wait for a texture, oldest first.
-    const std::vector<std::string>& readyForTexture() const { return ready_; }
+    // Prepared pictures whose texels wait for a texture, oldest first (each the
+    // name its entry keeps, which lives as long as the cache: handing a picture
+    // over copies no name).
+    const std::vector<std::string_view>& readyForTexture() const { return ready_; }
     // Lets go of the texels and pending loads of every picture not wanted.
     void keepOnly(const std::function<bool(const std::string& name)>& wanted);
 
@@ -104,7 +106,7 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     std::unordered_map<std::string, std::unique_ptr<Entry>, NameHash, std::equal_to<>> entries_;
-    std::vector<std::string> ready_;
+    std::vector<std::string_view> ready_;
     std::vector<LoadedPicture> arrived_;  // reused: collect() allocates only for what arrives
     bool indexLoaded_ = false;
     std::unordered_map<std::string, std::vector<std::string>> groups_;

@@ -17,7 +17,7 @@ struct FrameRecord {
     bool writesStore = false;                   // a stored value was set
     bool makesScreen = false;                   // a screen was created, replaced, pushed or popped
     bool steadyUpdate = false;                  // nothing happened: no event, node or action started
-    bool steadyDraw = false;                    // nothing new to draw: no picture or text made
+    bool steadyDraw = false;                    // nothing new to draw: no screen came or went, no picture or text made
     std::string firstFrameOf;                   // the screen this frame shows for the first time, if any
 };
 

@@ -91,7 +91,15 @@ public:
         f.makesScreen = sceneChanged_;
         f.steadyUpdate = !anyEvent_ && s.engine().director().inputCount() == inputsSeen_ &&
                          engine::Node::createdCount() == nodesBefore_ && s.engine().actions().added() == actionsBefore_;
-        f.steadyDraw = !sceneChanged_ && drawer.textures().uploads() == uploads && drawer.labels().renders() == texts;
+        // A draw after a screen started or went (a transition's end frees the old one) is a
+        // screen change too: the store lets go of that screen's pictures or names the new ones.
+        const auto& director = s.engine().director();
+        const bool screensSame =
+            director.screensStarted() == screensStarted_ && director.screensGone() == screensGone_;
+        screensStarted_ = director.screensStarted();
+        screensGone_ = director.screensGone();
+        f.steadyDraw = !sceneChanged_ && screensSame && drawer.textures().uploads() == uploads &&
+                       drawer.labels().renders() == texts;
         for (int i = 0; i < 2; ++i) {
             const engine::Scene* shown = drawer.drawnScene(i);
             if (shown != nullptr && shown == awaitingFirstDraw_) {
@@ -139,6 +147,7 @@ private:
     Clock::time_point lastDrawEnd_;
     uint64_t allocationsAtDrawEnd_ = 0;
     uint64_t nodesBefore_ = 0, actionsBefore_ = 0, inputsSeen_ = 0;
+    uint64_t screensStarted_ = 0, screensGone_ = 0;  // the director's counts at the last draw
     int64_t trapFrame_ = -1;
     bool storeWritten_ = false, sceneChanged_ = false, anyEvent_ = false;
     const engine::Scene* awaitingFirstDraw_ = nullptr;

@@ -2,6 +2,17 @@
 
 namespace engine::sdl {
 
+namespace {
+// Room made at the start: the busiest run of the game's screens is about 150
+// quads (a particle effect), so the first frame that draws one does not grow it.
+constexpr size_t kQuadsAhead = 256;
+}  // namespace
+
+QuadBatch::QuadBatch(DrawCalls& calls) : calls_(calls) {
+    vertices_.reserve(kQuadsAhead * 4);
+    indices_.reserve(kQuadsAhead * 6);
+}
+
 void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]) {
     if (quads_ > 0 && (texture != texture_ || blend != blend_)) flush();
     texture_ = texture;

@@ -20,7 +20,7 @@ namespace engine::sdl {
 
 class QuadBatch {
 public:
-    explicit QuadBatch(DrawCalls& calls) : calls_(calls) {}
+    explicit QuadBatch(DrawCalls& calls);
 
     // Corners in order around the quad; texture may be null for a plain quad.
     void add(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&corners)[4]);

@@ -23,6 +23,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, TextureCache& pictures, bool 
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                 SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     makesScaledCopies_ = software_;
+    takenName_.reserve(128);  // picture names are far shorter
 }
 
 TextureStore::~TextureStore() { pictures_.setPreparing(false); }
@@ -247,12 +248,13 @@ void TextureStore::beginFrame(const Director& director, DrawCalls& calls) {
         prepareShown(director);
     }
     pictures_.collect();
-    // A slice of the prepared pictures a frame; the copy of the list is the
-    // names, since making a texture lets go of the texels (and the name) there.
+    // A slice of the prepared pictures a frame; the name is copied out of the
+    // list (into room kept for it), since making a texture takes it off there.
     size_t budget = kUploadBytesPerFrame;
     bool any = false;
     while (!pictures_.readyForTexture().empty()) {
-        const std::string name = pictures_.readyForTexture().front();
+        takenName_.assign(pictures_.readyForTexture().front());
+        const std::string& name = takenName_;
         const PictureTexels* texels = pictures_.texels(name);
         const size_t bytes = texels != nullptr ? texels->bytes() : 0;
         if (any && bytes > budget) break;

@@ -161,6 +161,7 @@ private:
     std::vector<Scratch> scratch_;  // one for each format and kind of copy
     bool newTextures_ = false;      // made since the last priming
     bool makesTwins_ = true;
+    std::string takenName_;  // the picture beginFrame() takes in (its room kept from frame to frame)
     uint64_t screensGone_ = 0;  // the director's counts when the store last looked
     uint64_t screensStarted_ = 0;
 };

@@ -98,7 +98,7 @@ TEST_F(TextureCacheTest, AGroupLoadsAheadOnePictureAFrameAndGoesWhenNotWanted) {
     EXPECT_EQ(cache_.get("sf_c.png").width, 30) << "sizes come with the loaded pictures";
     EXPECT_EQ(cache_.decodedBytes(), (10u + 20 + 30) * 10 * 4);
     cache_.keepOnly([](const std::string& name) { return name == "sf_b.png"; });
-    EXPECT_EQ(cache_.readyForTexture(), std::vector<std::string>{"sf_b.png"});
+    EXPECT_EQ(cache_.readyForTexture(), std::vector<std::string_view>{"sf_b.png"});
     EXPECT_EQ(cache_.decodedBytes(), 20u * 10 * 4);
     cache_.setPreparing(false);
     EXPECT_EQ(cache_.decodedBytes(), 0u) << "with no renderer left, nothing is kept";
