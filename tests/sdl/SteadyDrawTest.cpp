@@ -139,4 +139,23 @@ TEST_F(SteadyDraw, ATwinIsCountedWithThePicturesTextures) {
     EXPECT_EQ(store().textureBytes(), 2 * one) << "made once";
 }
 
+TEST_F(SteadyDraw, TheFirstFrameOfABusyScreenFindsRoomForItsTurnedPictures) {
+    // Turned pictures go to the renderer as a batch of quads; a particle effect makes
+    // about 150 of them in one batch, the busiest of the game's screens.
+    solidPicture("p_spark.png", 8, 8, testing_support::kYellow);
+    auto addSpark = [&](int i) {
+        auto* spark = scene().add(engine::Sprite::create("p_spark.png"));
+        spark->setPosition({40.0f + static_cast<float>(i % 25) * 40, 40.0f + static_cast<float>(i / 25) * 40});
+        spark->setRotation(30);
+    };
+    addSpark(0);
+    draw();  // its texture is made
+    for (int i = 1; i < 200; ++i) addSpark(i);
+    if (!testing_support::countsAllocations()) GTEST_SKIP() << "no allocation callback in this build";
+    const unsigned long before = testing_support::allocationsSoFar();
+    draw();
+    EXPECT_EQ(testing_support::allocationsSoFar() - before, 0u) << "allocations drawing 200 turned pictures";
+    EXPECT_TRUE(testing_support::colorNear(read(40 + 24 * 40, 40 + 7 * 40), testing_support::kYellow)) << "the last";
+}
+
 }  // namespace
