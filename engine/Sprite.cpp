@@ -7,6 +7,7 @@
 namespace engine {
 
 Sprite::Sprite(const std::string& image) {
+    image_.reserve(kPictureNameRoom);
     setAnchorPoint({0.5f, 0.5f});
     setTexture(image);
 }

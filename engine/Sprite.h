@@ -12,6 +12,10 @@ namespace engine {
 
 class Sprite : public Node {
 public:
+    // Room for any of the game's picture names (the longest has 25 letters) from the
+    // start, so that changing a sprite's picture never allocates.
+    static constexpr size_t kPictureNameRoom = 32;
+
     explicit Sprite(const std::string& image);
     static std::unique_ptr<Sprite> create(const std::string& image) { return std::make_unique<Sprite>(image); }
 

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
+#include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "kit/Animations.h"
 #include "kit/KitStage.h"
 #include "kit/StoredKeys.h"
+#include "support/AllocationHook.h"
 
 using engine::Vec2;
 using kit_testing::KitStage;
@@ -132,6 +136,25 @@ TEST(ChangeTexture, TakesTheNewPicturesSize) {
     EXPECT_GT(sprite->contentSize().width, small.width);
     Animations::changetexture(sprite, "c_arrow.png");
     EXPECT_EQ(sprite->contentSize(), small);
+}
+
+TEST(ChangeTexture, ToAnyPictureOfTheGameAllocatesNothing) {
+    // The longest picture name of the game's resources: a sprite has room for it from the start.
+    std::string longest;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(PUPCARE_SOURCE_DIR) + "/resources")) {
+        const std::string name = file.path().filename().string();
+        const bool picture = name.ends_with(".png") || name.ends_with(".jpg");
+        if (picture && name.size() > longest.size()) longest = name;
+    }
+    ASSERT_GT(longest.size(), 15u) << "longer than a name kept inside the string itself";
+    KitStage s;
+    auto* sprite = s.add(engine::Sprite::create("c_arrow.png"));
+    s.game.engine().textures().get(longest);  // named once before (its size is read then)
+    if (!testing_support::countsAllocations()) GTEST_SKIP() << "no allocation callback in this build";
+    const unsigned long before = testing_support::allocationsSoFar();
+    Animations::changetexture(sprite, longest);
+    EXPECT_EQ(testing_support::allocationsSoFar() - before, 0u) << longest;
+    EXPECT_EQ(sprite->image(), longest);
 }
 
 // ---- motion ---------------------------------------------------------------------------
