@@ -273,6 +273,8 @@ void TextureStore::primeNew(DrawCalls& calls) {
     newTextures_ = false;
     auto prime = [&](auto& entries) {
         for (auto& [name, e] : entries) {
+            // A particle file's own texture is drawn as triangles only, which use no set-up.
+            if (e.view.name == nullptr) continue;
             // A picture is mostly copied whole and as it is: blended, or not at all when opaque.
             e.owned.prime(calls, copyKind({255, 255, 255, 255}, e.view.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
             e.scaled.prime(calls, copyKind({255, 255, 255, 255}, SDL_BLENDMODE_BLEND));

@@ -9,8 +9,11 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/TextureStore.h"
 #include "sdl/RenderFixture.h"
 #include "support/AllocationHook.h"
+#include "support/BadFiles.h"
+#include "support/ParticlePlist.h"
 
 using testing_support::colorNear;
 using testing_support::kBlack;
@@ -164,3 +167,26 @@ TEST_F(ParticleDraw, SteadyParticlesNotTurnedDrawWithoutAllocating) {
     EXPECT_TRUE(colorNear(read(300, 300), kRed)) << "the particles were drawn";
     EXPECT_EQ(made, 0u) << "allocations in three steady draws";
 }
+
+TEST_F(ParticleDraw, AnEffectWithItsOwnTextureDrawsItsNextFramesWithoutAllocating) {
+    // The texture stored in the file is made the first frame a particle shows; it is drawn
+    // as triangles only, so nothing about it is to be set up in the frames after.
+    auto values = testing_support::oneParticle();
+    values["textureImageData"] = testing_support::base64(testing_support::packed(testing_support::tinyPng()));
+    values["startParticleSize"] = values["finishParticleSize"] = "40";
+    writeResource("p_own.plist", testing_support::plist(values));
+    system("p_own.plist", {300, 300});
+    unsigned long madeBefore = renderer().drawer().textures().uploads();
+    for (int i = 0; i < 30 && renderer().drawer().textures().uploads() == madeBefore; ++i) {
+        frames(1);
+        draw();
+    }
+    ASSERT_GT(renderer().drawer().textures().uploads(), madeBefore) << "the file's texture was made";
+    if (!testing_support::countsAllocations()) GTEST_SKIP() << "no allocation callback in this build";
+    madeBefore = renderer().drawer().textures().uploads();
+    const unsigned long before = testing_support::allocationsSoFar();
+    for (int i = 0; i < 3; ++i) draw();
+    EXPECT_EQ(testing_support::allocationsSoFar() - before, 0u) << "allocations in the three draws after";
+    EXPECT_EQ(renderer().drawer().textures().uploads(), madeBefore);
+}
+
