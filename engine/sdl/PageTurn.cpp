@@ -52,8 +52,16 @@ void PageTurn::drawPage(const Pose& pose, Size design, int width, int height) {
     auto sourceColumn = [&](int shown) {
         return shown >= shownWidth ? width : std::min(width, static_cast<int>(std::lround(shown / pose.standing)));
     };
-    for (int x = 0; x < shownWidth; x += step) {
-        const int xEnd = std::min(x + step, shownWidth);
+    // A copy at the texture's own size and a scaled one set SDL's software renderer up
+    // differently, and it sets the page up afresh (allocating) at each change. The strips of a
+    // narrowing page are all scaled, but for the last sliver, which may come out at its own
+    // width by rounding: then it joins the strip before it.
+    auto atOwnWidth = [&](int a, int b) { return sourceColumn(b) - sourceColumn(a) == b - a; };
+    for (int x = 0, xEnd = 0; x < shownWidth; x = xEnd) {
+        xEnd = std::min(x + step, shownWidth);
+        if (xEnd < shownWidth && xEnd + step >= shownWidth && atOwnWidth(xEnd, shownWidth) &&
+            !atOwnWidth(x, xEnd))
+            xEnd = shownWidth;
         const int s0 = sourceColumn(x), s1 = sourceColumn(xEnd);
         if (s1 <= s0) continue;
         const float rise = liftPerPixel * 0.5f * static_cast<float>(s0 + s1);

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/TextureStore.h"
 #include "sdl/RenderFixture.h"
+#include "support/AllocationHook.h"
 
 using testing_support::colorNear;
 using testing_support::RenderFixture;
@@ -108,6 +111,33 @@ TEST_P(PageTurnDraw, EveryPixelOfTheStandingPageComesFromWhereTheTurnPutsIt) {
     ASSERT_GT(compared, kW * kH / 3);
     EXPECT_LT(static_cast<double>(wrong) / static_cast<double>(compared), 0.002)
         << wrong << " of " << compared << " pixels are not where the turn puts them";
+}
+
+TEST_F(PageTurnDraw, TheFramesOfATurnDrawWithoutAllocating) {
+    // Every strip of a narrowing page is a scaled copy: one copied at its own size among them
+    // (the last sliver, by rounding, at some points of the turn) made SDL's software renderer
+    // set the page texture up afresh, allocating.
+    show(pageScreen());
+    draw();
+    director().replaceScene(flatScreen(), engine::Transition::pageTurn(1.0, false));
+    director().applyPendingChanges();
+    draw();  // the page's texture and the new screen's pictures are made
+    if (!testing_support::countsAllocations()) GTEST_SKIP() << "no allocation callback in this build";
+    const auto& textures = renderer().drawer().textures();
+    std::vector<int> allocating;
+    int steady = 0;
+    for (int frame = 1;; ++frame) {
+        frames(1);
+        if (!director().isTransitioning()) break;  // over: the old screen goes, a screen change
+        const unsigned long before = testing_support::allocationsSoFar(), made = textures.uploads();
+        draw();
+        if (textures.uploads() != made) continue;  // a texture made (the fill, once held at its size)
+        ++steady;
+        if (testing_support::allocationsSoFar() != before) allocating.push_back(frame);
+    }
+    EXPECT_GT(steady, 50);
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " frames of the turn allocate, the first "
+                                    << (allocating.empty() ? 0 : allocating.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, PageTurnDraw, ::testing::Values(0.25, 0.5, 0.8),
