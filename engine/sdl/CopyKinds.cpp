@@ -74,20 +74,27 @@ CopyKind copyKind(SDL_Color mod, SDL_BlendMode blend) {
     return static_cast<CopyKind>((tinted ? kTinted : 0) | (faded ? kFaded : 0) | (blendBits(blend) << kBlendShift));
 }
 
-SDL_Texture* CopyTwins::forKind(CopyKind kind, SDL_Renderer* renderer, unsigned long& made) {
+SDL_Texture* CopyTwins::forKind(CopyKind kind, SDL_Renderer* renderer, unsigned long& made, uint64_t frame) {
     if (!base_) return nullptr;
     if (kind_ == kNone) kind_ = kind;
     if (kind_ == kind) {
         primed_ = true;  // the copy about to be made sets it up
         return base_.get();
     }
-    for (const Twin& twin : twins_)
-        if (twin.kind == kind) return twin.texture.get();
+    for (Twin& twin : twins_)
+        if (twin.kind == kind) {
+            twin.lastUsed = frame;
+            return twin.texture.get();
+        }
     UniqueTexture twin = texelCopy(renderer, base_.get());
     if (!twin) return nullptr;
     ++made;
-    twins_.push_back({kind, std::move(twin)});
+    twins_.push_back({kind, std::move(twin), frame});
     return twins_.back().texture.get();
+}
+
+void CopyTwins::letGoOfTwinsUnusedSince(uint64_t frame) {
+    std::erase_if(twins_, [frame](const Twin& twin) { return twin.lastUsed < frame; });
 }
 
 void CopyTwins::prime(DrawCalls& calls, CopyKind guess) {

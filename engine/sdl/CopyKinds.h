@@ -10,6 +10,9 @@
 // the same texels in a second texture, for each further way: each texture is
 // then set up once and copied the same way every frame.
 //
+// A twin not copied from for a while (a story card faded once as its screen
+// began) is let go; copied that way again, it is made again.
+//
 // A texture made ahead of its first copy (a picture loaded ahead, for a screen
 // that shows half way through a fade) is set up ahead too, "primed": one texel
 // copied onto the output before the frame is cleared, so it never shows. A twin
@@ -43,11 +46,13 @@ public:
 
     SDL_Texture* base() const { return base_.get(); }
     explicit operator bool() const { return static_cast<bool>(base_); }
-    // The texture for copies of this kind: the base for the first kind it serves
-    // (the first asked, or the one it was primed for), a twin for every other,
-    // made now by a copy on the renderer and counted in `made`. Null when no
-    // twin can be made (the caller copies from the base, set up afresh).
-    SDL_Texture* forKind(CopyKind kind, SDL_Renderer* renderer, unsigned long& made);
+    // The texture for copies of this kind in this frame: the base for the first
+    // kind it serves (the first asked, or the one it was primed for), a twin for
+    // every other, made now from the base's texels and counted in `made`. Null
+    // when no twin can be made (the caller copies from the base, set up afresh).
+    SDL_Texture* forKind(CopyKind kind, SDL_Renderer* renderer, unsigned long& made, uint64_t frame);
+    // Lets go of the twins last copied from before `frame`.
+    void letGoOfTwinsUnusedSince(uint64_t frame);
     // Sets a base never copied yet up for its kind (for `guess` if it has
     // none). The output must be the target, and the frame not yet cleared.
     void prime(DrawCalls& calls, CopyKind guess);
@@ -60,6 +65,7 @@ private:
     struct Twin {
         CopyKind kind;
         UniqueTexture texture;
+        uint64_t lastUsed;  // the frame it was last copied from
     };
     UniqueTexture base_;
     CopyKind kind_ = kNone;

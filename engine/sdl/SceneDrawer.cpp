@@ -71,7 +71,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Engine& engine, std::shared_ptr
 void SceneDrawer::draw(const Director& director, int width, int height) {
     ++frame_;
     drawn_[0] = drawn_[1] = nullptr;
-    textures_.beginFrame(director, calls_);
+    textures_.beginFrame(director, calls_, frame_);
     design_ = director.designSize();
     width_ = width;
     height_ = height;
@@ -300,7 +300,7 @@ void SceneDrawer::copyPicture(const GpuPicture& pic, const Affine& m, Rect shown
     const bool scaled = cut->src.w != cut->dst.w || cut->src.h != cut->dst.h;
     const CopyKind kind = copyKind(color, blend);
     if (scaled) {
-        const auto from = textures_.scaledCopy(pic, cut->src, cut->dst.w, cut->dst.h, kind, frame_, calls_);
+        const auto from = textures_.scaledCopy(pic, cut->src, cut->dst.w, cut->dst.h, kind, calls_);
         if (from.texture != nullptr) {
             calls_.copy(from.texture, from.src, cut->dst, color, blend);
             return;

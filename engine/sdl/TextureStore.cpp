@@ -106,13 +106,13 @@ SDL_Texture* TextureStore::copySource(const GpuPicture& pic, CopyKind kind) {
     if (e == nullptr || !e->owned) return pic.texture;
     if (!makesTwins_) return pic.texture;
     const unsigned long before = uploads_;
-    SDL_Texture* from = e->owned.forKind(kind, renderer_, uploads_);
+    SDL_Texture* from = e->owned.forKind(kind, renderer_, uploads_, frame_);
     newTextures_ = newTextures_ || uploads_ != before;
     return from != nullptr ? from : pic.texture;
 }
 
 TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height,
-                                                CopyKind kind, uint64_t frame, DrawCalls& calls) {
+                                                CopyKind kind, DrawCalls& calls) {
     if (!makesScaledCopies_) return {};
     Entry* e = pic.name != nullptr ? find(*pic.name, pic.mirror) : nullptr;
     if (e == nullptr || !e->owned) return {};
@@ -121,13 +121,13 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
     auto madeAny = [&] { newTextures_ = newTextures_ || uploads_ != before; };
     if (e->scaled && e->made.same(src, width, height)) {
         if (!makesTwins_) return {e->scaled.base(), whole};
-        SDL_Texture* kept = e->scaled.forKind(kind, renderer_, uploads_);
+        SDL_Texture* kept = e->scaled.forKind(kind, renderer_, uploads_, frame_);
         madeAny();
         return {kept != nullptr ? kept : e->scaled.base(), whole};
     }
-    const bool again = e->asked.same(src, width, height) && e->asked.frame + 1 == frame;
-    e->asked = {src, width, height, frame};
-    SDL_Texture* from = makesTwins_ ? e->owned.forKind(kScalingCopy, renderer_, uploads_) : e->owned.base();
+    const bool again = e->asked.same(src, width, height) && e->asked.frame + 1 == frame_;
+    e->asked = {src, width, height, frame_};
+    SDL_Texture* from = makesTwins_ ? e->owned.forKind(kScalingCopy, renderer_, uploads_, frame_) : e->owned.base();
     madeAny();
     if (from == nullptr) from = e->owned.base();
     if (again) {
@@ -139,7 +139,7 @@ TextureStore::CopyFrom TextureStore::scaledCopy(const GpuPicture& pic, const SDL
             ++uploads_;
             e->scaled = CopyTwins(std::move(made));
             e->made = e->asked;
-            if (makesTwins_) e->scaled.forKind(kind, renderer_, uploads_);  // serves this kind from now on
+            if (makesTwins_) e->scaled.forKind(kind, renderer_, uploads_, frame_);  // serves this kind from now on
             return {e->scaled.base(), whole};
         }
     }
@@ -238,7 +238,9 @@ UniqueTexture TextureStore::fromSurface(SDL_Surface* surface) const {
     return t;
 }
 
-void TextureStore::beginFrame(const Director& director, DrawCalls& calls) {
+void TextureStore::beginFrame(const Director& director, DrawCalls& calls, uint64_t frame) {
+    frame_ = frame;
+    letGoOfIdleTwins();
     if (director.screensGone() != screensGone_) {
         screensGone_ = director.screensGone();
         letGoOfUnused(director);
@@ -302,6 +304,19 @@ void TextureStore::letGoOfUnused(const Director& director) {
     for (auto& mirrored : mirrored_) std::erase_if(mirrored, gone);
     scratch_.clear();  // sized for the screens that went
     pictures_.keepOnly([&](const std::string& name) { return live.count(name) != 0; });
+}
+
+void TextureStore::letGoOfIdleTwins() {
+    if (frame_ < kTwinIdleFrames) return;
+    const uint64_t since = frame_ - kTwinIdleFrames;
+    auto letGo = [since](auto& entries) {
+        for (auto& [name, e] : entries) {
+            e.owned.letGoOfTwinsUnusedSince(since);
+            e.scaled.letGoOfTwinsUnusedSince(since);
+        }
+    };
+    letGo(entries_);
+    for (auto& mirrored : mirrored_) letGo(mirrored);
 }
 
 size_t TextureStore::textureBytes() const {

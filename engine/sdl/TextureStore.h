@@ -50,6 +50,8 @@ public:
     static constexpr int kCheckerSquare = 8;
     // Texels turned into textures ahead of need in one frame (at least one picture).
     static constexpr size_t kUploadBytesPerFrame = 3u << 20;
+    // A twin not copied from in this many frames (2 s) is let go (see CopyKinds.h).
+    static constexpr uint64_t kTwinIdleFrames = 120;
 
     TextureStore(SDL_Renderer* renderer, TextureCache& pictures, bool smoothScaling);
     TextureStore(const TextureStore&) = delete;
@@ -59,8 +61,9 @@ public:
     // Once a frame, before drawing (the output the target, not yet cleared):
     // lets go of what gone screens used, takes in pictures loaded ahead, makes
     // a slice of their textures and sets new textures up for copying (see
-    // CopyKinds.h), through `calls` like any drawing.
-    void beginFrame(const Director& director, DrawCalls& calls);
+    // CopyKinds.h), through `calls` like any drawing; lets go of idle twins.
+    // `frame` counts the frames drawn.
+    void beginFrame(const Director& director, DrawCalls& calls, uint64_t frame);
 
     // A picture from the resources, by file name.
     const GpuPicture& picture(const std::string& name);
@@ -99,7 +102,7 @@ public:
     };
     // The scaling goes through `calls` like any drawing (a recorded frame replays it too).
     CopyFrom scaledCopy(const GpuPicture& pic, const SDL_Rect& src, int width, int height, CopyKind kind,
-                        uint64_t frame, DrawCalls& calls);
+                        DrawCalls& calls);
     // Off: every scaled copy is left to SDL (what the scaled textures are checked against).
     void setMakesScaledCopies(bool on);
     // Off: every copy of a picture comes from its one texture, which SDL sets up
@@ -139,6 +142,7 @@ private:
                            uint8_t mirror);
     const GpuPicture& fromCache(const std::string& name);
     void letGoOfUnused(const Director& director);
+    void letGoOfIdleTwins();
     void prepareShown(const Director& director);
     SDL_Texture* checker();
 
@@ -150,6 +154,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Entry> mirrored_[3];  // flipped in x, in y, in both (mirror - 1); by name
     unsigned long uploads_ = 0;
+    uint64_t frame_ = 0;  // the frame being drawn
     bool software_ = false;           // the software renderer, which can draw into textures
     bool makesScaledCopies_ = false;  // on the software renderer (see scaledCopy)
     struct Scratch {

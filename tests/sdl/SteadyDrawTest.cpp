@@ -139,6 +139,39 @@ TEST_F(SteadyDraw, ATwinIsCountedWithThePicturesTextures) {
     EXPECT_EQ(store().textureBytes(), 2 * one) << "made once";
 }
 
+TEST_F(SteadyDraw, ATwinNoLongerCopiedIsLetGoAndMadeAgainWhenNeeded) {
+    // A story card fades once as its screen begins; its faded twin is not kept
+    // for the rest of the screen.
+    writePicture("sa_germ.png", 40, 30, [](int x, int y) {
+        return Rgba{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), 200, 200};
+    });
+    auto* whole = scene().add(engine::Sprite::create("sa_germ.png"));
+    whole->setPosition({100, 100});
+    auto* faded = scene().add(engine::Sprite::create("sa_germ.png"));
+    faded->setPosition({300, 100});
+    faded->setOpacity(100);
+    draw();
+    const size_t both = store().textureBytes();
+    faded->setVisible(false);
+    for (uint64_t i = 0; i < engine::sdl::TextureStore::kTwinIdleFrames; ++i) draw();
+    EXPECT_EQ(store().textureBytes(), both) << "kept while it may still be wanted";
+    draw();
+    EXPECT_EQ(store().textureBytes(), both / 2) << "the idle twin is let go, the picture stays";
+    const Rgba wholeColour = read(100, 100);
+
+    faded->setVisible(true);
+    const unsigned long uploads = store().uploads();
+    draw();
+    EXPECT_EQ(store().uploads(), uploads + 1) << "made again";
+    EXPECT_EQ(store().textureBytes(), both);
+    EXPECT_EQ(read(100, 100), wholeColour) << "the picture copied whole is unchanged";
+    const Rgba fadedColour = read(300, 100);
+    EXPECT_NE(fadedColour, wholeColour) << "the twin shows faded";
+    for (int i = 0; i < 3; ++i) draw();
+    EXPECT_EQ(store().uploads(), uploads + 1) << "and kept while it is copied from";
+    EXPECT_EQ(read(300, 100), fadedColour);
+}
+
 TEST_F(SteadyDraw, TheFirstFrameOfABusyScreenFindsRoomForItsTurnedPictures) {
     // Turned pictures go to the renderer as a batch of quads; a particle effect makes
     // about 150 of them in one batch, the busiest of the game's screens.
