@@ -289,10 +289,12 @@ void TextureStore::primeNew(DrawCalls& calls) {
 void TextureStore::prepareShown(const Director& director) {
     // A screen that has just started (behind a fade, usually) names its pictures
     // already, those it borrows from other screens' groups too: they load while
-    // the transition plays.
-    std::unordered_set<std::string> shown;
-    director.forEachLiveScene([&](const Scene& scene) { collectNodePictures(scene, shown); });
-    for (const std::string& name : shown)
+    // the transition plays. So do the groups the live screens keep: asked for
+    // when a screen kept them, but not for a screen built before this store
+    // (the first screen of a window).
+    std::unordered_set<std::string> wanted;
+    collectLivePictures(director, pictures_, wanted);
+    for (const std::string& name : wanted)
         if (entries_.count(name) == 0 && !ParticleEmitter::isEmbeddedKey(name)) pictures_.prepare(name);
 }
 

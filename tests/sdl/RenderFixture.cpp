@@ -31,6 +31,10 @@ RenderFixture::RenderFixture() {
     engine_->trace().setObserver([this](std::string_view ev, std::string_view line) {
         if (ev == "log" && line.find("\"tag\":\"warning\"") != std::string_view::npos) warnings_.emplace_back(line);
     });
+    makeRenderer();
+}
+
+void RenderFixture::makeRenderer() {
     std::string error;
     renderer_ = engine::sdl::OffscreenRenderer::create(*engine_, error);
     EXPECT_TRUE(renderer_) << error;

@@ -61,6 +61,9 @@ protected:
     engine::Engine& engine() { return *engine_; }
     engine::Director& director() { return engine_->director(); }
     engine::sdl::OffscreenRenderer& renderer() { return *renderer_; }
+    // No renderer for a while, as a host builds its first screen before its renderer.
+    void dropRenderer() { renderer_.reset(); }
+    void makeRenderer();
     const std::string& resourceDir() const { return dir_; }
 
 private:

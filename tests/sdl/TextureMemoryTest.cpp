@@ -116,6 +116,25 @@ TEST_F(TextureMemory, AGroupKeptAheadIsMadeBeforeTheScreenThatShowsItDraws) {
     EXPECT_TRUE(testing_support::colorNear(read(300, 100), kBlue));
 }
 
+TEST_F(TextureMemory, TheFirstScreenBuiltBeforeTheRendererHasItsGroupMadeAhead) {
+    // The window host launches the game, then makes its renderer: the home
+    // screen's group (its blinking eyes) must load ahead all the same.
+    solidPicture("sf_one.png", 20, 20, kRed);
+    solidPicture("sf_two.png", 20, 20, kBlue);
+    writeResource("picture_groups.tsv", "food\tsf_one.png\nfood\tsf_two.png\n");
+    dropRenderer();
+    auto first = screenOf("sa_red.png");
+    first->keepPictureGroup("food");
+    show(std::move(first));
+    makeRenderer();
+    for (int i = 0; i < 3; ++i) {
+        frames(1);
+        draw();
+    }
+    EXPECT_TRUE(store().has("sf_one.png")) << "made without any sprite showing it";
+    EXPECT_TRUE(store().has("sf_two.png"));
+}
+
 TEST_F(TextureMemory, ATrimmedPictureDrawsExactlyLikeTheWholeOne) {
     // The whole picture: 200 × 100, transparent but for a 40 × 40 patch at (60, 30) from the top-left.
     auto patch = [](int x, int y) { return Rgba{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 6), 90, 200}; };
