@@ -4,11 +4,11 @@
 
 namespace host {
 
-// Seeding fills the first 31 words of the ring from the seed (taken as a signed 32-bit
-// number) by repeated multiplication by 16807 modulo 2147483647, worked out without
-// overflow; words 31 to 33 repeat the first three. Every later word is the sum (modulo 2^32)
-// of the words 31 and 3 places back, and each number handed out is that sum halved. The
-// first 310 sums are thrown away when seeding.
+// The seed, read as a signed 32-bit number, starts the ring; each next word of its first
+// 31 is the one before times 16807 modulo 2147483647 (worked out without overflow), and
+// the three after them repeat the first three. From then on a word is the sum (modulo
+// 2^32) of the words 31 and 3 places back, and each number handed out is that sum halved.
+// Seeding throws the first 310 sums away.
 void CLibraryRandom::seed(unsigned value) {
     int32_t word = static_cast<int32_t>(value == 0 ? 1 : value);
     ring_[0] = static_cast<uint32_t>(word);
