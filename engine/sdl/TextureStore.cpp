@@ -273,17 +273,13 @@ void TextureStore::beginFrame(const Director& director, DrawCalls& calls, uint64
 void TextureStore::primeNew(DrawCalls& calls) {
     if (!software_ || !newTextures_ || !makesTwins_) return;
     newTextures_ = false;
-    auto prime = [&](auto& entries) {
-        for (auto& [name, e] : entries) {
-            // A particle file's own texture is drawn as triangles only, which use no set-up.
-            if (e.view.name == nullptr) continue;
-            // A picture is mostly copied whole and as it is: blended, or not at all when opaque.
-            e.owned.prime(calls, copyKind({255, 255, 255, 255}, e.view.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
-            e.scaled.prime(calls, copyKind({255, 255, 255, 255}, SDL_BLENDMODE_BLEND));
-        }
-    };
-    prime(entries_);
-    for (auto& mirrored : mirrored_) prime(mirrored);
+    forEachEntry(*this, [&](Entry& e) {
+        // A particle file's own texture is drawn as triangles only, which use no set-up.
+        if (e.view.name == nullptr) return;
+        // A picture is mostly copied whole and as it is: blended, or not at all when opaque.
+        e.owned.prime(calls, copyKind({255, 255, 255, 255}, e.view.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
+        e.scaled.prime(calls, copyKind({255, 255, 255, 255}, SDL_BLENDMODE_BLEND));
+    });
 }
 
 void TextureStore::prepareShown(const Director& director) {
@@ -311,27 +307,19 @@ void TextureStore::letGoOfUnused(const Director& director) {
 void TextureStore::letGoOfIdleTwins() {
     if (frame_ < kTwinIdleFrames) return;
     const uint64_t since = frame_ - kTwinIdleFrames;
-    auto letGo = [since](auto& entries) {
-        for (auto& [name, e] : entries) {
-            e.owned.letGoOfTwinsUnusedSince(since);
-            e.scaled.letGoOfTwinsUnusedSince(since);
-        }
-    };
-    letGo(entries_);
-    for (auto& mirrored : mirrored_) letGo(mirrored);
+    forEachEntry(*this, [since](Entry& e) {
+        e.owned.letGoOfTwinsUnusedSince(since);
+        e.scaled.letGoOfTwinsUnusedSince(since);
+    });
 }
 
 size_t TextureStore::textureBytes() const {
     size_t n = 0;
-    auto add = [&n](const auto& entries) {
-        for (const auto& [name, e] : entries) {
-            const size_t bytes = static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
-            n += bytes * e.owned.count();
-            n += static_cast<size_t>(e.made.width) * static_cast<size_t>(e.made.height) * 4 * e.scaled.count();
-        }
-    };
-    add(entries_);
-    for (const auto& mirrored : mirrored_) add(mirrored);
+    forEachEntry(*this, [&n](const Entry& e) {
+        const size_t bytes = static_cast<size_t>(e.view.cropWidth) * static_cast<size_t>(e.view.cropHeight) * 4;
+        n += bytes * e.owned.count();
+        n += static_cast<size_t>(e.made.width) * static_cast<size_t>(e.made.height) * 4 * e.scaled.count();
+    });
     for (const Scratch& scratch : scratch_)
         if (scratch.texture) n += static_cast<size_t>(scratch.width) * static_cast<size_t>(scratch.height) * 4;
     return n;

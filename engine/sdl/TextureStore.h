@@ -131,6 +131,13 @@ private:
         Scaled asked, made;
         CopyTwins scaled;
     };
+    // Every entry, the mirrored pictures' too (Self: the store, const or not).
+    template <class Self, class Visit>
+    static void forEachEntry(Self& self, Visit visit) {
+        for (auto& kv : self.entries_) visit(kv.second);
+        for (auto& mirrored : self.mirrored_)
+            for (auto& kv : mirrored) visit(kv.second);
+    }
     static void scaleInto(DrawCalls& calls, SDL_Texture* target, SDL_Texture* from, const SDL_Rect& src, int width,
                           int height);
     SDL_Texture* scratchFor(SDL_Texture* from, CopyKind kind, int width, int height);
